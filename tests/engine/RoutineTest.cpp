@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestUtil.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Behaviour {};
+
+class RoutineTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+    }
+    Host* host = nullptr;
+    std::vector<std::string> steps;
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartAndNextFrameResumes) {
+    auto routine = [this]() -> Routine {
+        steps.push_back("a");
+        co_await NextFrame{};
+        steps.push_back("b@" + std::to_string(Time::frameCount()));
+    };
+    auto h = host->StartCoroutine(routine());
+    EXPECT_EQ(steps, (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(h.IsRunning());
+    Frames(1);
+    EXPECT_EQ(steps.back(), "b@1");
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, TimedWaitsUseScaledOrRealTime) {
+    int scaledFrame = -1, realFrame = -1;
+    auto scaled = [&]() -> Routine {
+        co_await WaitForSeconds(1.0);
+        scaledFrame = static_cast<int>(Time::frameCount());
+    };
+    auto real = [&]() -> Routine {
+        co_await WaitForSecondsRealtime(1.0);
+        realFrame = static_cast<int>(Time::frameCount());
+    };
+    Time::SetTimeScale(0.5f);
+    host->StartCoroutine(scaled());
+    host->StartCoroutine(real());
+    Frames(125);
+    EXPECT_EQ(realFrame, 60);
+    EXPECT_EQ(scaledFrame, 120);
+}
+
+TEST_F(RoutineTest, PredicateWaitsAndEndOfFrame) {
+    bool flag = false;
+    std::vector<std::string> order;
+    auto until = [&]() -> Routine {
+        co_await WaitUntil([&] { return flag; });
+        order.push_back("until");
+        co_await WaitWhile([&] { return flag; });
+        order.push_back("while");
+    };
+    auto eof = [&]() -> Routine {
+        co_await WaitForEndOfFrame{};
+        order.push_back("eof@" + std::to_string(Time::frameCount()));
+        co_await WaitForEndOfFrame{};
+        order.push_back("eof@" + std::to_string(Time::frameCount()));
+    };
+    host->StartCoroutine(until());
+    host->StartCoroutine(eof());
+    Frames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"eof@1", "eof@2"}));
+    flag = true;
+    Frames(1);
+    flag = false;
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"eof@1", "eof@2", "until", "while"}));
+}
+
+TEST_F(RoutineTest, AwaitingAnotherRoutine) {
+    auto child = [this](int frames) -> Routine {
+        steps.push_back("child start");
+        for (int i = 0; i < frames; ++i) co_await NextFrame{};
+        steps.push_back("child end");
+    };
+    auto parent = [this, child]() -> Routine {
+        co_await child(0);  // ends in its first step: no frame lost
+        steps.push_back("after instant child");
+        co_await child(2);
+        steps.push_back("after child@" + std::to_string(Time::frameCount()));
+    };
+    host->StartCoroutine(parent());
+    EXPECT_EQ(steps, (std::vector<std::string>{"child start", "child end", "after instant child", "child start"}));
+    Frames(2);
+    EXPECT_EQ(steps.back(), "after child@2");
+
+    steps.clear();
+    auto waiter = [this](RoutineHandle other) -> Routine {
+        co_await other;
+        steps.push_back("other done");
+    };
+    auto other = host->StartCoroutine(child(1));
+    host->StartCoroutine(waiter(other));
+    Frames(1);
+    EXPECT_EQ(steps.back(), "other done");
+}
+
+TEST_F(RoutineTest, StoppedByHandleAllDeactivationAndDestroyButNotByDisable) {
+    int ticks = 0;
+    auto counter = [&]() -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    };
+    auto h = host->StartCoroutine(counter());
+    host->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(ticks, 3) << "disabling the behaviour alone keeps its routines";
+    host->StopCoroutine(h);
+    Frames(1);
+    EXPECT_EQ(ticks, 3);
+
+    host->SetEnabled(true);
+    host->StartCoroutine(counter());
+    host->StartCoroutine(counter());
+    host->StopAllCoroutines();
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+
+    host->StartCoroutine(counter());
+    host->gameObject()->SetActive(false);
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    {
+        LogCapture log;
+        EXPECT_FALSE(host->StartCoroutine(counter()).IsRunning()) << "no routines on inactive objects";
+    }
+    host->gameObject()->SetActive(true);
+    host->StartCoroutine(counter());
+    Destroy(host->gameObject());
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    Frames(1);
+}
+
+TEST_F(RoutineTest, StopFromInsideTakesEffectAtTheNextSuspension) {
+    RoutineHandle self;
+    bool ranOn = false, resumed = false;
+    auto routine = [&]() -> Routine {
+        co_await NextFrame{};
+        host->StopCoroutine(self);
+        ranOn = true;  // the step in progress finishes
+        co_await NextFrame{};
+        resumed = true;
+    };
+    self = host->StartCoroutine(routine());
+    Frames(3);
+    EXPECT_TRUE(ranOn);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(self.IsRunning());
+
+    // Destroying the owner from inside its own routine.
+    bool afterDestroy = false;
+    auto destroyer = [&]() -> Routine {
+        Destroy(host->gameObject());
+        co_await NextFrame{};
+        afterDestroy = true;
+    };
+    host->StartCoroutine(destroyer());
+    Frames(2);
+    EXPECT_FALSE(afterDestroy);
+}
+
+TEST_F(RoutineTest, ThrowEndsOnlyThatRoutine) {
+    LogCapture log;
+    int other = 0;
+    auto bad = []() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("routine failed");
+    };
+    auto good = [&]() -> Routine {
+        for (;;) {
+            ++other;
+            co_await NextFrame{};
+        }
+    };
+    auto h = host->StartCoroutine(bad());
+    host->StartCoroutine(good());
+    Frames(3);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(other, 4);
+    EXPECT_TRUE(log.Contains("routine failed", LogLevel::Error));
+}
+
+TEST_F(RoutineTest, OwnerlessRoutinesEndWithReset) {
+    int n = 0;
+    auto routine = [&]() -> Routine {
+        for (;;) {
+            ++n;
+            co_await WaitForSeconds(0.1);
+        }
+    };
+    auto h = RoutineScheduler::Start(nullptr, routine());
+    Frames(12);
+    EXPECT_EQ(n, 3);
+    Engine::Reset();
+    EXPECT_FALSE(h.IsRunning());
+}
+
+}  // namespace
