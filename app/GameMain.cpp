@@ -24,8 +24,7 @@ constexpr std::string_view kAssetsFlag = "--assets";
 constexpr std::string_view kSceneFlag = "--scene";
 constexpr std::string_view kHelpFlag = "--help";
 constexpr const char* kFirstScene = "Boot";
-constexpr const char* kUsage =
-    "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+constexpr const char* kUsage = "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
 constexpr const char* kSceneFailed = "The first scene could not be loaded: ";
 constexpr const char* kStarted = "Game started with scene ";
 constexpr int kExitOk = 0;

@@ -43,7 +43,10 @@ public:
             carry_ -= static_cast<double>(whole);
         }
     }
-    void SetUtcMs(std::int64_t ms) { nowMs_ = ms; carry_ = 0; }
+    void SetUtcMs(std::int64_t ms) {
+        nowMs_ = ms;
+        carry_ = 0;
+    }
     void AdvanceSeconds(double seconds) { nowMs_ += static_cast<std::int64_t>(seconds * 1000.0); }
     void SetOffsetSeconds(int offset) { offset_ = offset; }
     void SetFollowFrames(bool follow) { followFrames_ = follow; }

@@ -67,9 +67,7 @@ std::string Hash::HmacSha256(std::string_view key, std::string_view data) {
     return std::string(reinterpret_cast<const char*>(out), length);
 }
 
-std::string Hash::HmacSha256Hex(std::string_view key, std::string_view data) {
-    return ToHex(HmacSha256(key, data));
-}
+std::string Hash::HmacSha256Hex(std::string_view key, std::string_view data) { return ToHex(HmacSha256(key, data)); }
 
 std::string Hash::ToHex(std::string_view bytes) {
     std::string hex;

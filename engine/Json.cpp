@@ -32,9 +32,7 @@ std::string DumpJson(const nlohmann::json& json, int indent) {
     return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool JsonReader::Has(std::string_view name) const {
-    return json_.is_object() && json_.find(name) != json_.end();
-}
+bool JsonReader::Has(std::string_view name) const { return json_.is_object() && json_.find(name) != json_.end(); }
 
 const nlohmann::json* JsonReader::Member(std::string_view name) {
     if (!json_.is_object()) {

@@ -26,13 +26,21 @@ class JsonReader;
 class JsonWriter;
 
 template <class T>
-concept JsonReadableMember = requires(T& value, JsonReader& reader) { value.ReadJson(reader); };
+concept JsonReadableMember = requires(T& value, JsonReader& reader) {
+    value.ReadJson(reader);
+};
 template <class T>
-concept JsonReadableFree = requires(T& value, JsonReader& reader) { ReadJson(reader, value); };
+concept JsonReadableFree = requires(T& value, JsonReader& reader) {
+    ReadJson(reader, value);
+};
 template <class T>
-concept JsonWritableMember = requires(const T& value, JsonWriter& writer) { value.WriteJson(writer); };
+concept JsonWritableMember = requires(const T& value, JsonWriter& writer) {
+    value.WriteJson(writer);
+};
 template <class T>
-concept JsonWritableFree = requires(const T& value, JsonWriter& writer) { WriteJson(writer, value); };
+concept JsonWritableFree = requires(const T& value, JsonWriter& writer) {
+    WriteJson(writer, value);
+};
 
 // Parses text; on malformed text returns nothing and, when error is given, sets the parser's
 // message. Never throws.

@@ -72,7 +72,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}             // NOLINT
     Ref(T* target) { Reset(target); }  // NOLINT: handles are made implicitly from pointers
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) {  // NOLINT

@@ -282,8 +282,8 @@ bool Prefs::Open(const fs::path& path) {
             Log::Error(Line({kDamaged, path.string(), kSeparator, attempt.error, kMoveAsideFailed, moveError}));
             attempt.status = OpenStatus::Failed;
         } else {
-            Log::Error(Line({kDamaged, path.string(), kSeparator, attempt.error, kMovedAside, aside.string(),
-                             kFreshStore}));
+            Log::Error(
+                Line({kDamaged, path.string(), kSeparator, attempt.error, kMovedAside, aside.string(), kFreshStore}));
             attempt = TryOpen(path.string(), true);
         }
     }

@@ -35,12 +35,18 @@ bool Ready(RoutineState& s, bool endOfFramePhase) {
     if (s.wait == RoutineWait::Other) return !s.other || s.other->done;
     if (Time::frameCount() <= s.frame) return false;
     switch (s.wait) {
-        case RoutineWait::NextFrame: return true;
-        case RoutineWait::Seconds: return Time::time() + kTimeEpsilon >= s.until;
-        case RoutineWait::RealSeconds: return Time::unscaledTime() + kTimeEpsilon >= s.until;
-        case RoutineWait::Until: return !s.predicate || s.predicate();
-        case RoutineWait::While: return !s.predicate || !s.predicate();
-        default: return false;
+        case RoutineWait::NextFrame:
+            return true;
+        case RoutineWait::Seconds:
+            return Time::time() + kTimeEpsilon >= s.until;
+        case RoutineWait::RealSeconds:
+            return Time::unscaledTime() + kTimeEpsilon >= s.until;
+        case RoutineWait::Until:
+            return !s.predicate || s.predicate();
+        case RoutineWait::While:
+            return !s.predicate || !s.predicate();
+        default:
+            return false;
     }
 }
 

@@ -75,9 +75,9 @@ struct RoutineState {
     bool running = false;
     bool stopRequested = false;
     RoutineWait wait = RoutineWait::None;
-    std::int64_t frame = 0;       // frame in which the wait was registered
+    std::int64_t frame = 0;  // frame in which the wait was registered
     bool inEndOfFramePhase = false;
-    double until = 0;             // seconds, for timed waits
+    double until = 0;  // seconds, for timed waits
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> other;  // the routine being awaited
 };

@@ -11,7 +11,7 @@ public:
     static double time() { return time_; }                           // scaled seconds since start
     static double unscaledTime() { return unscaledTime_; }
     static double realtimeSinceStartup() { return unscaledTime_; }
-    static float timeScale() { return timeScale_; }                  // default 1
+    static float timeScale() { return timeScale_; }  // default 1
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     static std::int64_t frameCount() { return frameCount_; }
     // Wanted frames per second (default 60); the executable paces its loop by it.

@@ -14,13 +14,22 @@ public:
 
     // Local pose (relative to the parent): position in world units, rotation, scale (default one).
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 value) { localPosition_ = value; OnPoseChanged(); }
+    void SetLocalPosition(Vector3 value) {
+        localPosition_ = value;
+        OnPoseChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion value) { localRotation_ = value; OnPoseChanged(); }
+    void SetLocalRotation(Quaternion value) {
+        localRotation_ = value;
+        OnPoseChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 value) { localScale_ = value; OnPoseChanged(); }
+    void SetLocalScale(Vector3 value) {
+        localScale_ = value;
+        OnPoseChanged();
+    }
 
     // World pose.
     Vector3 position() const;

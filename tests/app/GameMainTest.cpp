@@ -45,7 +45,8 @@ TEST_F(GameMainTest, RejectsBadCommandLinesAndMissingScenes) {
     EXPECT_EQ(RunGame({"--frames", "-3"}), 2);
     EXPECT_EQ(RunGame({"--frames", "ten"}), 2);
     EXPECT_EQ(RunGame({"--bogus", "1"}), 2);
-    EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR, "--scene", "NoSuchScene"}), 1);
+    EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR, "--scene", "NoSuchScene"}),
+              1);
 }
 
 }  // namespace

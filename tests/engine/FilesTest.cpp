@@ -117,8 +117,8 @@ TEST_F(FilesTest, NamesOutsideTheFolderAreRefused) {
     ASSERT_TRUE(Files::CreateFolder("a"));
     const std::string outside = (base_ / "escaped").string();
     const std::vector<std::string> names = {
-        "", "/etc/passwd", outside, "..", "../escaped", "a/../..", "a/../../escaped", "a/../b", "a/..", ".", "./",
-        "a/./../..", std::string("a\0b", 3),
+        "",     "/etc/passwd", outside, "..",        "../escaped",           "a/../..", "a/../../escaped", "a/../b",
+        "a/..", ".",           "./",    "a/./../..", std::string("a\0b", 3),
     };
     for (const std::string& name : names) {
         SCOPED_TRACE("name: \"" + name + "\"");

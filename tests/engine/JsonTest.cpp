@@ -104,7 +104,9 @@ TEST(JsonReaderTest, ReadsTableOfCases) {
     const Root defaults;
     const ReadCase cases[] = {
         {"empty object keeps every default", "{}", {}, [&](const Root& r) { EXPECT_EQ(r, defaults); }},
-        {"missing nested members keep defaults", R"({"data":{"amount":3}})", {},
+        {"missing nested members keep defaults",
+         R"({"data":{"amount":3}})",
+         {},
          [](const Root& r) {
              EXPECT_EQ(r.data.amount, 3);
              EXPECT_EQ(r.data.title, "untitled");
@@ -126,57 +128,89 @@ TEST(JsonReaderTest, ReadsTableOfCases) {
              EXPECT_EQ(r.data.bonus, 5);
              EXPECT_TRUE(r.numbers.empty());
          }},
-        {"wrong type keeps default and names the member", R"({"data":{"amount":"12","title":"kept"}})",
+        {"wrong type keeps default and names the member",
+         R"({"data":{"amount":"12","title":"kept"}})",
          {"data.amount: expected integer, got string"},
          [](const Root& r) {
              EXPECT_EQ(r.data.amount, 7);
              EXPECT_EQ(r.data.title, "kept");
          }},
-        {"null is a wrong type for a plain member", R"({"data":{"amount":null}})",
-         {"data.amount: expected integer, got null"}, [](const Root& r) { EXPECT_EQ(r.data.amount, 7); }},
-        {"int accepts a float with no fraction", R"({"data":{"amount":12.0,"big":-5e3}})", {},
+        {"null is a wrong type for a plain member",
+         R"({"data":{"amount":null}})",
+         {"data.amount: expected integer, got null"},
+         [](const Root& r) { EXPECT_EQ(r.data.amount, 7); }},
+        {"int accepts a float with no fraction",
+         R"({"data":{"amount":12.0,"big":-5e3}})",
+         {},
          [](const Root& r) {
              EXPECT_EQ(r.data.amount, 12);
              EXPECT_EQ(r.data.big, -5000);
          }},
-        {"int rejects a fraction", R"({"data":{"amount":12.5}})",
+        {"int rejects a fraction",
+         R"({"data":{"amount":12.5}})",
          {"data.amount: expected integer, got fractional number"},
          [](const Root& r) { EXPECT_EQ(r.data.amount, 7); }},
-        {"int out of range", R"({"data":{"amount":3000000000,"big":1e19}})",
+        {"int out of range",
+         R"({"data":{"amount":3000000000,"big":1e19}})",
          {"data.amount: number out of range", "data.big: number out of range"},
          [](const Root& r) {
              EXPECT_EQ(r.data.amount, 7);
              EXPECT_EQ(r.data.big, 0);
          }},
-        {"float out of range", R"({"data":{"scale":1e300}})", {"data.scale: number out of range"},
+        {"float out of range",
+         R"({"data":{"scale":1e300}})",
+         {"data.scale: number out of range"},
          [](const Root& r) { EXPECT_FLOAT_EQ(r.data.scale, 1.f); }},
-        {"bool rejects numbers", R"({"data":{"flag":1}})", {"data.flag: expected boolean, got number"},
+        {"bool rejects numbers",
+         R"({"data":{"flag":1}})",
+         {"data.flag: expected boolean, got number"},
          [](const Root& r) { EXPECT_FALSE(r.data.flag); }},
-        {"string rejects numbers", R"({"data":{"title":5}})", {"data.title: expected string, got number"},
+        {"string rejects numbers",
+         R"({"data":{"title":5}})",
+         {"data.title: expected string, got number"},
          [](const Root& r) { EXPECT_EQ(r.data.title, "untitled"); }},
-        {"double accepts integers", R"({"data":{"ratio":3}})", {},
+        {"double accepts integers",
+         R"({"data":{"ratio":3}})",
+         {},
          [](const Root& r) { EXPECT_DOUBLE_EQ(r.data.ratio, 3.0); }},
         {"bad element member keeps its place with defaults",
          R"({"data":{"items":[{"id":1},{"id":2},{"id":"x","name":"c"}]}})",
          {"data.items[2].id: expected integer, got string"},
-         [](const Root& r) { EXPECT_EQ(r.data.items, (std::vector<Item>{{1, "none"}, {2, "none"}, {-1, "c"}})); }},
-        {"element of the wrong shape", R"({"data":{"items":[{"id":1},5]},"numbers":[1,"2",3]})",
+         [](const Root& r) {
+             EXPECT_EQ(r.data.items, (std::vector<Item>{{1, "none"}, {2, "none"}, {-1, "c"}}));
+         }},
+        {"element of the wrong shape",
+         R"({"data":{"items":[{"id":1},5]},"numbers":[1,"2",3]})",
          {"data.items[1]: expected object, got number", "numbers[1]: expected integer, got string"},
          [](const Root& r) {
              EXPECT_EQ(r.data.items, (std::vector<Item>{{1, "none"}, {}}));
              EXPECT_EQ(r.numbers, (std::vector<int>{1, 0, 3}));
          }},
-        {"array of the wrong type keeps default", R"({"numbers":{"a":1}})", {"numbers: expected array, got object"},
+        {"array of the wrong type keeps default",
+         R"({"numbers":{"a":1}})",
+         {"numbers: expected array, got object"},
          [](const Root& r) { EXPECT_EQ(r.numbers, std::vector<int>{9}); }},
-        {"nested object of the wrong type", R"({"data":[]})", {"data: expected object, got array"},
+        {"nested object of the wrong type",
+         R"({"data":[]})",
+         {"data: expected object, got array"},
          [&](const Root& r) { EXPECT_EQ(r, defaults); }},
-        {"map entry error", R"({"data":{"counts":{"a":1,"b":"x"}}})", {"data.counts.b: expected integer, got string"},
-         [](const Root& r) { EXPECT_EQ(r.data.counts, (std::map<std::string, int>{{"a", 1}, {"b", 0}})); }},
-        {"optional null is empty", R"({"data":{"bonus":null}})", {},
+        {"map entry error",
+         R"({"data":{"counts":{"a":1,"b":"x"}}})",
+         {"data.counts.b: expected integer, got string"},
+         [](const Root& r) {
+             EXPECT_EQ(r.data.counts, (std::map<std::string, int>{{"a", 1}, {"b", 0}}));
+         }},
+        {"optional null is empty",
+         R"({"data":{"bonus":null}})",
+         {},
          [](const Root& r) { EXPECT_FALSE(r.data.bonus.has_value()); }},
-        {"optional of the wrong type stays empty", R"({"data":{"bonus":"x"}})",
-         {"data.bonus: expected integer, got string"}, [](const Root& r) { EXPECT_FALSE(r.data.bonus.has_value()); }},
-        {"root that is not an object is one error", "[1,2]", {"(root): expected object, got array"},
+        {"optional of the wrong type stays empty",
+         R"({"data":{"bonus":"x"}})",
+         {"data.bonus: expected integer, got string"},
+         [](const Root& r) { EXPECT_FALSE(r.data.bonus.has_value()); }},
+        {"root that is not an object is one error",
+         "[1,2]",
+         {"(root): expected object, got array"},
          [&](const Root& r) { EXPECT_EQ(r, defaults); }},
     };
     for (const auto& c : cases) {

@@ -36,8 +36,7 @@ TEST_F(LifecycleTest, FirstFramesFollowTheEngineOrder) {
     AddRecorder(go, j);
     EXPECT_EQ(j, (Journal{"A:Awake", "A:OnEnable"}));
     Frames(2);
-    EXPECT_EQ(j, (Journal{"A:Awake", "A:OnEnable", "A:Start", "A:Update", "A:LateUpdate", "A:Update",
-                          "A:LateUpdate"}));
+    EXPECT_EQ(j, (Journal{"A:Awake", "A:OnEnable", "A:Start", "A:Update", "A:LateUpdate", "A:Update", "A:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ActivationPropagatesThroughTheHierarchy) {

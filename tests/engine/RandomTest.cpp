@@ -52,10 +52,15 @@ struct IntCase {
 
 TEST_F(RandomTest, ScriptedValuesMapOntoIntRanges) {
     const IntCase cases[] = {
-        {0.0, 0, 10, 0},          {0.5, 0, 10, 5},         {0.999, 0, 10, 9},
-        {1.0, 0, 10, 9},          {0.25, -4, 4, -2},       {0.0, INT_MIN, INT_MAX, INT_MIN},
-        {1.0, INT_MIN, INT_MAX, INT_MAX - 1},              {-0.5, 3, 6, 3},  // clamped to 0
-        {7.0, 3, 6, 5},                                                      // clamped to 1
+        {0.0, 0, 10, 0},
+        {0.5, 0, 10, 5},
+        {0.999, 0, 10, 9},
+        {1.0, 0, 10, 9},
+        {0.25, -4, 4, -2},
+        {0.0, INT_MIN, INT_MAX, INT_MIN},
+        {1.0, INT_MIN, INT_MAX, INT_MAX - 1},
+        {-0.5, 3, 6, 3},  // clamped to 0
+        {7.0, 3, 6, 5},   // clamped to 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.u << " in [" << c.min << ", " << c.max << ")");
