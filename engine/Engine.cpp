@@ -65,20 +65,6 @@ void Guarded(const char* what, Fn&& fn) {
     }
 }
 
-void CompactUpdateList() {
-    auto& s = S();
-    if (s.updateHoles == 0 || s.walking > 0) return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < s.updateList.size(); ++i) {
-        Behaviour* b = s.updateList[i];
-        if (!b) continue;
-        s.updateList[out] = b;
-        out++;
-    }
-    s.updateList.resize(out);
-    s.updateHoles = 0;
-}
-
 void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
     for (std::size_t i = out.size() - 1; i < out.size(); ++i) {
@@ -87,6 +73,20 @@ void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
 }
 
 }  // namespace
+
+void Engine::CompactUpdateList() {
+    auto& s = S();
+    if (s.updateHoles == 0 || s.walking > 0) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < s.updateList.size(); ++i) {
+        Behaviour* b = s.updateList[i];
+        if (!b) continue;
+        b->updateIndex_ = out;  // removal finds its entry by this index
+        s.updateList[out++] = b;
+    }
+    s.updateList.resize(out);
+    s.updateHoles = 0;
+}
 
 // Index bookkeeping lives on the behaviour so removal is O(1).
 void Engine::AddToUpdate(Behaviour* behaviour) {

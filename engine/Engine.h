@@ -53,6 +53,7 @@ private:
     static void RunUpdates(bool late);
     static void RunHooks(FramePhase phase);
     static void RunDestroys();
+    static void CompactUpdateList();
     static void FinishDestroy(Object* object);
     static void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& fn);
 };

@@ -172,6 +172,20 @@ TEST_F(LifecycleTest, ObjectsMayComeAndGoDuringUpdate) {
     EXPECT_EQ(j, (Journal{"New:Start", "New:Update", "New:LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, BehavioursMovedUpTheUpdateListCanStillLeaveIt) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 4; ++i) AddRecorder(objects.emplace_back(GameObject::Create("R" + std::to_string(i))), journal);
+    Frames(1);
+    Destroy(objects[0]);  // the others move down one place
+    Frames(1);
+    Destroy(objects[3]);
+    Frames(1);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"R1:Update", "R2:Update", "R1:LateUpdate", "R2:LateUpdate"}));
+    EXPECT_EQ(Engine::UpdateCount(), 2u);
+}
+
 class Thrower : public Behaviour {
 public:
     int updates = 0;

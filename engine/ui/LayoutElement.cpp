@@ -1,0 +1,7 @@
+#include "engine/ui/LayoutElement.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(LayoutElement)
+
+}  // namespace engine

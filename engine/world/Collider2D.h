@@ -1,0 +1,89 @@
+#pragma once
+// 2D collision shapes in the xy plane of their object. Shapes follow the transform's position,
+// rotation and scale (a circle's radius scales by the larger of |x| and |y| lossy scale). A
+// collider takes part in queries and contacts while it is enabled on an active object; triggers
+// (isTrigger) are found by queries too.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Reflect.h"
+#include "engine/world/Bounds.h"
+
+namespace engine {
+
+// A collider's outline in world units: a circle, or a closed polygon (boxes are four points).
+struct Shape2D {
+    bool isCircle = false;
+    Vector2 center;
+    float radius = 0.f;
+    std::vector<Vector2> points;  // polygon corners in order; empty for a circle
+};
+
+class Collider2D : public Behaviour {
+    ENGINE_COMPONENT(Collider2D, Behaviour)
+public:
+    Collider2D();
+    ~Collider2D() override;
+
+    Vector2 offset;  // local units, from the object's origin
+    bool isTrigger = false;
+
+    ENGINE_FIELDS(offset, isTrigger)
+
+    // Enabled on a live, active object.
+    bool IsQueryable() const;
+    // Fills shape with the current world outline (reusing its storage).
+    virtual void GetWorldShape(Shape2D& shape) const = 0;
+    bool OverlapPoint(Vector2 worldPoint) const;
+    // World box around the shape (z is the object's).
+    Bounds bounds() const;
+    // Rank in creation order; queries use it to break ties.
+    std::uint64_t creationIndex() const { return creationIndex_; }
+
+    // Every collider in creation order, live or not (Physics2D filters).
+    static const std::vector<Collider2D*>& All();
+
+private:
+    std::uint64_t creationIndex_;
+};
+
+// A rectangle of size (default 1 x 1) centred on offset.
+class BoxCollider2D : public Collider2D {
+    ENGINE_COMPONENT(BoxCollider2D, Collider2D)
+public:
+    Vector2 size{1, 1};
+    ENGINE_FIELDS(size)
+    void GetWorldShape(Shape2D& shape) const override;
+};
+
+// A circle of radius (default 0.5) around offset.
+class CircleCollider2D : public Collider2D {
+    ENGINE_COMPONENT(CircleCollider2D, Collider2D)
+public:
+    float radius = 0.5f;
+    ENGINE_FIELDS(radius)
+    void GetWorldShape(Shape2D& shape) const override;
+};
+
+// A closed polygon through points (local units, plus offset); it may be concave. Fewer than three
+// points enclose nothing.
+class PolygonCollider2D : public Collider2D {
+    ENGINE_COMPONENT(PolygonCollider2D, Collider2D)
+public:
+    std::vector<Vector2> points;
+    ENGINE_FIELDS(points)
+    void GetWorldShape(Shape2D& shape) const override;
+};
+
+namespace geometry2d {
+// Inside or on the edge.
+bool Contains(const Shape2D& shape, Vector2 point);
+bool Overlap(const Shape2D& a, const Shape2D& b);
+// First crossing of the ray origin + t * direction (unit) with the shape for t in [0, maxDistance];
+// a ray that starts inside hits at 0 with the normal against the direction.
+bool Cast(const Shape2D& shape, Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal);
+}  // namespace geometry2d
+
+}  // namespace engine

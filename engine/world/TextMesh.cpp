@@ -1,0 +1,7 @@
+#include "engine/world/TextMesh.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(TextMesh)
+
+}  // namespace engine
