@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+// The replaced operators pair malloc with free on purpose; GCC's inliner cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace benchalloc {
 inline std::atomic<std::size_t> count{0};
 }
