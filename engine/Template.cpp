@@ -263,25 +263,54 @@ GameObject* Template::Instantiate(Transform* parent) const {
 
 void SceneLoader::Register() {
     SceneManager::SetSceneBuilder([](std::string_view sceneName) { return Build(sceneName); });
+    SceneManager::SetSceneProbe([](std::string_view sceneName) { return Exists(sceneName); });
+    std::optional<std::string> text = Resources::ReadText(kBuildListPath, kSceneExtension);
+    if (!text) return;
+    std::string error;
+    std::optional<nlohmann::json> document = ParseJson(*text, &error);
+    std::vector<std::string> names;
+    const nlohmann::json empty;
+    JsonReader reader(document ? *document : empty);
+    reader.Read(kBuildScenesKey, names);
+    if (!document || !reader.Ok()) {
+        Log::Error(std::string(kBuildListPath) + std::string(kComponentSeparator) +
+                   (document ? reader.Errors().front() : std::string(kNotJson) + error));
+        return;
+    }
+    SceneManager::SetBuildScenes(std::move(names));
 }
 
-bool SceneLoader::Build(std::string_view sceneName) {
+std::optional<nlohmann::json> SceneLoader::ReadDocument(std::string_view sceneName, std::string& where) {
     const std::string path = std::string(kSceneFolder) + std::string(sceneName);
+    where = std::string(kSceneWhere) + std::string(sceneName);
     // A scene name is one path part: no folders of its own.
-    if (sceneName.find(kPathSeparator) != std::string_view::npos || !Resources::IsSafePath(path)) {
+    if (sceneName.empty() || sceneName.find(kPathSeparator) != std::string_view::npos || !Resources::IsSafePath(path)) {
         Log::Warning(std::string(kBadSceneName) + std::string(sceneName));
-        return false;
+        return std::nullopt;
     }
     std::optional<std::string> text = Resources::ReadText(path, kSceneExtension);
-    if (!text) return false;
-    const std::string where = std::string(kSceneWhere) + std::string(sceneName);
+    if (!text) return std::nullopt;
     std::string error;
     std::optional<nlohmann::json> document = ParseJson(*text, &error);
     if (!document) {
         Log::Error(where + std::string(kComponentSeparator) + std::string(kNotJson) + error);
-        return false;
+        return std::nullopt;
     }
-    return BuildDocument(*document, where);
+    return document;
+}
+
+bool SceneLoader::Exists(std::string_view sceneName) {
+    std::string where;
+    std::optional<nlohmann::json> document = ReadDocument(sceneName, where);
+    if (!document) return false;
+    auto roots = document->is_object() ? document->find(kRootsKey) : document->end();
+    return document->is_object() && roots != document->end() && roots->is_array();
+}
+
+bool SceneLoader::Build(std::string_view sceneName) {
+    std::string where;
+    std::optional<nlohmann::json> document = ReadDocument(sceneName, where);
+    return document && BuildDocument(*document, where);
 }
 
 bool SceneLoader::BuildDocument(const nlohmann::json& document, std::string_view where) {

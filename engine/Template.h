@@ -63,13 +63,22 @@ public:
     static constexpr const char* kSceneFolder = "scenes/";
     static constexpr const char* kRootsKey = "roots";
 
-    // Installs Build as the SceneManager's scene builder.
+    static constexpr const char* kBuildListPath = "scenes/build";
+    static constexpr const char* kBuildScenesKey = "scenes";
+
+    // Installs Build as the SceneManager's scene builder, Exists as its probe, and the build's scene
+    // list from scenes/build.json ({"scenes": [names in build-index order]}) when there is one.
     static void Register();
+    // True when the named scene document exists and reads as a scene document.
+    static bool Exists(std::string_view sceneName);
     // Builds the named scene's objects into the active scene; false when there is no such document
     // or it is not a scene document.
     static bool Build(std::string_view sceneName);
     // Builds the roots of a parsed scene document into the active scene.
     static bool BuildDocument(const nlohmann::json& document, std::string_view where);
+
+private:
+    static std::optional<nlohmann::json> ReadDocument(std::string_view sceneName, std::string& where);
 };
 
 }  // namespace engine
