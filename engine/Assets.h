@@ -52,6 +52,16 @@ public:
 };
 
 // A text or binary file of the asset root, held whole.
+// A font face by resource path (<path>.json descriptor); drawing uses the text metric, so the face
+// only names what a renderer would load.
+class Font : public Asset {
+public:
+    std::string familyName;
+    int fontSize = 0;  // the face's own size in points, 0 when dynamic
+
+    ENGINE_FIELDS(familyName, fontSize)
+};
+
 class TextAsset : public Asset {
 public:
     std::string text;

@@ -1,9 +1,11 @@
 #pragma once
 // A UI text label laid out with a simple fixed metric, so sizes and vertices are deterministic.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -36,6 +38,7 @@ class Text : public Graphic, public ILayoutElement {
 public:
     Text();
 
+    std::shared_ptr<Font> font;  // null: the default face
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -87,6 +90,7 @@ private:
     template <class Self, class EngineVisitor>
     static void VisitOwnFields(Self& self, EngineVisitor& engineVisitor) {
         engineVisitor("text", self.text_);
+        engineVisitor("font", self.font);
         engineVisitor("fontSize", self.fontSize);
         engineVisitor("fontStyle", self.fontStyle);
         engineVisitor("alignment", self.alignment);

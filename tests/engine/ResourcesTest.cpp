@@ -264,3 +264,17 @@ TEST_F(ResourcesTest, TheCommittedFixturesLoadFromTheAssetFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontAssetTest, TextsNameTheirFaceByResourcePath) {
+    engine::Engine::Reset();
+    engine::Resources::SetRoot(SLOT_TEST_ASSET_DIR);
+    auto font = engine::Resources::Load<engine::Font>("test/fonts/Main");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->familyName, "Main Sans");
+    EXPECT_EQ(font->path, "test/fonts/Main");
+    engine::Engine::Reset();
+}
+
+}  // namespace
