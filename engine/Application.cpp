@@ -1,0 +1,103 @@
+#include "engine/Application.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+constexpr const char* kOpener = "xdg-open";
+constexpr const char* kRefusedUrl = "OpenURL refused (only http and https addresses open): ";
+constexpr const char* kOpenerFailed = "OpenURL: the desktop opener could not be started for ";
+constexpr std::string_view kHttp = "http://";
+constexpr std::string_view kHttps = "https://";
+
+std::shared_ptr<SystemBackend>& Holder() {
+    static std::shared_ptr<SystemBackend> backend = std::make_shared<DesktopSystemBackend>();
+    return backend;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DesktopSystemBackend::OpenURL(const std::string& url) {
+    std::string program(kOpener);
+    std::string argument(url);
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning(std::string(kOpenerFailed) + url);
+        return false;
+    }
+    // The opener hands over to the browser and exits; do not leave a zombie behind.
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+    return true;
+}
+
+NetworkReachability DesktopSystemBackend::Reachability() const {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+    bool up = false;
+    for (ifaddrs* it = list; it; it = it->ifa_next) {
+        if (!it->ifa_addr || (it->ifa_flags & IFF_LOOPBACK) || !(it->ifa_flags & IFF_UP)) continue;
+        if (it->ifa_addr->sa_family == AF_INET || it->ifa_addr->sa_family == AF_INET6) up = true;
+    }
+    freeifaddrs(list);
+    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+bool Application::IsWebAddress(std::string_view url) {
+    std::string_view rest;
+    if (StartsWithNoCase(url, kHttps)) {
+        rest = url.substr(kHttps.size());
+    } else if (StartsWithNoCase(url, kHttp)) {
+        rest = url.substr(kHttp.size());
+    } else {
+        return false;
+    }
+    // A host must follow, and no control characters or spaces anywhere.
+    if (rest.empty() || rest.front() == '/') return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+bool Application::OpenURL(std::string_view url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning(std::string(kRefusedUrl) + std::string(url));
+        return false;
+    }
+    return Backend().OpenURL(std::string(url));
+}
+
+NetworkReachability Application::internetReachability() { return Backend().Reachability(); }
+void Application::SetClipboard(std::string_view text) { Backend().SetClipboard(std::string(text)); }
+std::string Application::GetClipboard() { return Backend().GetClipboard(); }
+void Application::Quit() { Engine::Quit(); }
+
+SystemBackend& Application::Backend() { return *Holder(); }
+
+void Application::SetBackend(std::shared_ptr<SystemBackend> backend) {
+    Holder() = backend ? std::move(backend) : std::make_shared<DesktopSystemBackend>();
+}
+
+}  // namespace engine
