@@ -1,0 +1,3 @@
+#include "foundation/FillSlider.h"
+
+ENGINE_REGISTER_COMPONENT(FillSlider)

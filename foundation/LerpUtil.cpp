@@ -1,0 +1,29 @@
+#include "foundation/LerpUtil.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kTinyLength = 1e-15;
+}
+
+std::int32_t LerpUtil::Lerp(std::int32_t a, std::int32_t b, float t) {
+    const float span = static_cast<float>(static_cast<std::int64_t>(b) - a);
+    const float product = engine::Mathf::Clamp01(t) * span;
+    return static_cast<std::int32_t>(a + static_cast<std::int64_t>(std::nearbyint(product)));
+}
+
+std::int64_t LerpUtil::Lerp(std::int64_t a, std::int64_t b, float t) {
+    const float span = static_cast<float>(static_cast<double>(b) - static_cast<double>(a));
+    const double product = static_cast<double>(engine::Mathf::Clamp01(t) * span);
+    return a + static_cast<std::int64_t>(std::nearbyint(product));
+}
+
+double LerpUtil::Lerp(double a, double b, float t) { return (b - a) * engine::Mathf::Clamp01(t) + a; }
+
+float LerpUtil::GetFullAngleOX(engine::Vector2 v) {
+    const double length = std::sqrt(static_cast<double>(v.SqrMagnitude()));
+    if (length < kTinyLength) return 0.f;
+    const double cosine = engine::Mathf::Clamp(static_cast<float>(v.x / length), -1.f, 1.f);
+    const float angle = static_cast<float>(std::acos(cosine)) * engine::Mathf::kRad2Deg;
+    return v.y < 0 ? 360.f - angle : angle;
+}

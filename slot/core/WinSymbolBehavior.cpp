@@ -1,0 +1,3 @@
+#include "slot/core/WinSymbolBehavior.h"
+
+ENGINE_REGISTER_COMPONENT(WinSymbolBehavior)

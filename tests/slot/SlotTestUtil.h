@@ -1,0 +1,141 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/world/Collider2D.h"
+#include "engine/world/SpriteRenderer.h"
+#include "foundation/GameScheduler.h"
+#include "foundation/PlayerData.h"
+#include "slot/core/PayLine.h"
+#include "slot/core/RayCaster.h"
+#include "slot/core/SlotController.h"
+#include "slot/core/SlotGroupBehavior.h"
+#include "slot/core/SlotIcon.h"
+#include "slot/core/SlotSymbol.h"
+
+namespace slottest {
+
+// Hosts the scheduler's routines.
+class Host : public engine::Behaviour {};
+
+// An empty world, an in-memory preference store with fresh player data, and a scheduler host.
+class SlotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::Resources::SetRoot(SLOT_TEST_ASSET_DIR);
+        engine::Prefs::UseInMemory();
+        PlayerData::I().Load();
+        engine::Random::ClearScript();
+        engine::Random::InitState(7);
+        GameScheduler::Init(engine::GameObject::Create("SchedulerHost")->AddComponent<Host>());
+    }
+    void TearDown() override {
+        engine::Random::ClearScript();
+        engine::Engine::Reset();
+    }
+    static void Frames(int n, float dt = 1.f / 60.f) {
+        for (int i = 0; i < n; ++i) engine::Engine::Tick(dt);
+    }
+};
+
+inline std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    sprite->width = sprite->height = 100;
+    return sprite;
+}
+
+// Icons 0..count-1 with sprites "s<i>" and blurred sprites "b<i>".
+inline std::vector<SlotIcon> MakeIcons(int count) {
+    std::vector<SlotIcon> icons;
+    for (int i = 0; i < count; ++i) {
+        SlotIcon icon(MakeSprite("s" + std::to_string(i)), {}, true);
+        icon.iconBlur = MakeSprite("b" + std::to_string(i));
+        icons.push_back(icon);
+    }
+    return icons;
+}
+
+// The small machine of the slot tests: five reels of one ten-symbol strip with three ray casters
+// each (top row first), ten icons (8 the scatter, 9 the wild) and a few pay rows.
+struct Machine {
+    static constexpr int kReels = 5;
+    static constexpr int kRows = 3;
+    static constexpr float kReelSpacing = 4.f;
+    static inline const std::vector<int> kStrip{7, 2, 9, 0, 4, 1, 8, 3, 6, 5};
+
+    engine::GameObject* root = nullptr;
+    SlotController* slot = nullptr;
+    engine::GameObject* tileTemplate = nullptr;
+    std::vector<SlotGroupBehavior*> reels;
+
+    // Row heights of a drum of tileCount tiles with the default tile size: tile 0 one step below.
+    static float RowHeight(int tileCount, int stepsAboveCentre) {
+        const float step = 360.f / static_cast<float>(tileCount) * 0.017453292f;
+        const float radius = (3.13f + 0.35f) * 0.5f / std::tan(step / 2.f);
+        return radius * std::sin(static_cast<float>(stepsAboveCentre) * step);
+    }
+
+    static Machine Make(const std::vector<int>& strip = kStrip, int reelCount = kReels, int tileCount = 30) {
+        Machine m;
+        m.root = engine::GameObject::Create("Machine");
+        m.slot = m.root->AddComponent<SlotController>();
+        m.slot->machineID = "test";
+        m.slot->slotIcons = MakeIcons(10);
+        m.slot->scatter_id = 8;
+        m.slot->wild_id = 9;
+        m.slot->tilesCount = tileCount;
+        m.slot->payTable = {PayLine({0, 0, 0, -1, -1}, 10, 0), PayLine({1, 1, 1, 1, -1}, 40, 0),
+                            PayLine({2, 2, 2, 2, 2}, 200, 3)};
+
+        m.tileTemplate = engine::GameObject::Create("Tile");
+        auto* renderer = m.tileTemplate->AddComponent<engine::SpriteRenderer>();
+        m.tileTemplate->AddComponent<engine::BoxCollider2D>()->size = {3.f, 3.13f};
+        m.tileTemplate->AddComponent<SlotSymbol>()->sR = renderer;
+        m.tileTemplate->SetActive(false);
+
+        for (int r = 0; r < reelCount; ++r) {
+            engine::GameObject* reelObject = engine::GameObject::Create("Reel" + std::to_string(r), m.root->transform());
+            reelObject->transform()->SetLocalPosition({kReelSpacing * static_cast<float>(r), 0.f, 0.f});
+            auto* reel = reelObject->AddComponent<SlotGroupBehavior>();
+            reel->symbOrder = strip;
+            for (int row = 0; row < kRows; ++row) {
+                engine::GameObject* probe = engine::GameObject::Create("Ray" + std::to_string(row), reelObject->transform());
+                probe->transform()->SetLocalPosition({0.f, RowHeight(tileCount, 1 - row), 0.f});
+                reel->rayCasters.emplace_back(probe->AddComponent<RayCaster>());
+            }
+            m.slot->slotGroupsBeh.emplace_back(reel);
+            m.reels.push_back(reel);
+        }
+        return m;
+    }
+
+    void Build() {
+        for (SlotGroupBehavior* reel : reels) {
+            reel->ResetNext();
+            reel->BuildReel(slot->slotIcons, slot->tilesCount, tileTemplate);
+        }
+    }
+
+    // The icon id of the tile nearest the row's ray caster (rows from the top).
+    static int Shown(const SlotGroupBehavior& reel, int row) {
+        RayCaster* caster = reel.rayCasters[static_cast<std::size_t>(row)].Get();
+        caster->FindSymbol();
+        SlotSymbol* symbol = caster->Symbol();
+        return symbol ? symbol->IconID : -100;
+    }
+};
+
+}  // namespace slottest
