@@ -1,5 +1,6 @@
 #include "foundation/LerpUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -9,7 +10,9 @@ constexpr double kTinyLength = 1e-15;
 std::int32_t LerpUtil::Lerp(std::int32_t a, std::int32_t b, float t) {
     const float span = static_cast<float>(static_cast<std::int64_t>(b) - a);
     const float product = engine::Mathf::Clamp01(t) * span;
-    return static_cast<std::int32_t>(a + static_cast<std::int64_t>(std::nearbyint(product)));
+    // The single-precision span rounds up near the full int range; never step past the end value.
+    const std::int64_t value = a + static_cast<std::int64_t>(std::nearbyint(product));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::min(a, b), std::max(a, b)));
 }
 
 std::int64_t LerpUtil::Lerp(std::int64_t a, std::int64_t b, float t) {

@@ -8,6 +8,8 @@ namespace {
 
 TEST(LerpUtilTest, ClampsAndRoundsToEven) {
     EXPECT_EQ(LerpUtil::Lerp(0, 10, 1.5f), 10);
+    EXPECT_EQ(LerpUtil::Lerp(INT32_MIN, INT32_MAX, 1.f), INT32_MAX);
+    EXPECT_EQ(LerpUtil::Lerp(INT32_MAX, INT32_MIN, 1.f), INT32_MIN);
     EXPECT_EQ(LerpUtil::Lerp(0, 10, -1.f), 0);
     EXPECT_EQ(LerpUtil::Lerp(0, 5, 0.5f), 2);
     EXPECT_EQ(LerpUtil::Lerp(0, 7, 0.5f), 4);
