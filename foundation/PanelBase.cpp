@@ -1,0 +1,5 @@
+#include "foundation/PanelBase.h"
+
+#include "foundation/PanelModule.h"
+
+bool PanelBase::activeSelf() const { return module != nullptr && module->activeSelf(); }

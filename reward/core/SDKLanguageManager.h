@@ -1,0 +1,39 @@
+#pragma once
+// The reward layer's localisation object. It identifies the player's market by a country code,
+// keeps it in the preference store and follows the game's language when told.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/input/Device.h"
+#include "foundation/ECountryCode.h"
+
+class SDKLanguageManager {
+public:
+    // Preference key of the chosen country (an int).
+    static constexpr std::string_view kLanguagesSaveKey = "languages_save_key";
+    // Code text before any country is chosen.
+    static constexpr std::string_view kFirstCountryCodeText = "NONE";
+    static constexpr std::string_view kChangeLog = "SDKLanguageManager: country ";
+
+    // The instance, created on first use: the saved country, else the one of the device's
+    // system language.
+    static SDKLanguageManager& Ins();
+
+    // Makes code the current country, saves it and logs it.
+    void ChangeLanguages(std::int32_t code);
+    // The country of a system language; languages without a market of their own keep the current
+    // country. Saves only when isSave.
+    void ChangeLanguages(engine::SystemLanguage language, bool isSave);
+
+    ECountryCode GetCountryCode() const { return currentCountry; }
+    const std::string& CurrentCountryCodeText() const { return currentCountryCode; }
+    bool IsThai() const { return currentCountry == ECountryCode::TH; }
+
+private:
+    SDKLanguageManager();
+    void Save();
+
+    std::string currentCountryCode{kFirstCountryCodeText};
+    ECountryCode currentCountry = ECountryCode::NONE;
+};
