@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Prefs::UseInMemory();
+        engine::Resources::SetRoot(SLOT_TEST_ASSET_DIR);
         clock = std::make_shared<engine::FakeClock>(kMar6Utc, 0);
         clock->SetFollowFrames(false);
         previousClock = engine::Clock::Set(clock);
