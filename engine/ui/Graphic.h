@@ -1,11 +1,13 @@
 #pragma once
 // Base of everything the UI draws: colour, hit testing, draw order and the vertex stream.
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Reflect.h"
 #include "engine/ui/UIVertex.h"
+#include "engine/world/Material.h"
 
 namespace engine {
 
@@ -36,6 +38,7 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    std::shared_ptr<Material> material;  // null: the default UI material
 
     RectTransform* rectTransform() const;
     // Nearest enabled canvas on this object or above; null outside a canvas.
@@ -66,7 +69,7 @@ public:
     void Awake() override;
     void OnEnable() override { SetAllDirty(); }
 
-    ENGINE_FIELDS(color, raycastTarget)
+    ENGINE_FIELDS(color, raycastTarget, material)
 
 protected:
     // Fills out (already empty) with this graphic's own mesh. Default: one quad over the rectangle.
