@@ -68,3 +68,9 @@ std::string SDKManager::GetCurrencyFmt() const {
     }
     return std::string(kDefaultCurrencyFmt);
 }
+
+void SDKManager::OnSpinClick(bool tutorial) {
+    if (!tutorial) ++spinClickCount_;
+}
+
+void SDKManager::OnSpinFinish(bool /*win*/) { ++spinFinishCount_; }

@@ -47,6 +47,14 @@ public:
     // The conversion itself (single precision, ties-to-even rounding to three decimals).
     static float CoinsToCash(std::int64_t gold, std::int32_t exchangeRate);
 
+    // Spin hooks of the slot machine: the start of every round (tutorial spins aside) and the end
+    // of its show. They count the spins; the reward layer's boxes, guides and key events come with
+    // the shell.
+    void OnSpinClick(bool tutorial);
+    void OnSpinFinish(bool win);
+    int SpinClickCount() const { return spinClickCount_; }
+    int SpinFinishCount() const { return spinFinishCount_; }
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -62,5 +70,7 @@ private:
     const t_country_currencyData* RowOf(const std::string& countryCode) const;
 
     static inline engine::Ref<SDKManager> instance_;
+    int spinClickCount_ = 0;
+    int spinFinishCount_ = 0;
     std::map<std::string, t_country_currencyData, std::less<>> currencyByCountry;
 };

@@ -5,6 +5,7 @@
 // Built so far: the interactable switch the bet controls use. The release handling and the pressed
 // look come with the spin states.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 
@@ -16,6 +17,9 @@ class SceneButton;
 class AutoSpinButtonBehavior : public engine::Behaviour {
     ENGINE_COMPONENT(AutoSpinButtonBehavior, engine::Behaviour)
 public:
+    // Raised on a release over the button.
+    engine::Event<> ClickEvent;
+
     // The interactable flag of the button component and of the scene button, each when present.
     void SetInteractable(bool interactable);
 };

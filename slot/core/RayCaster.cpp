@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/world/Physics2D.h"
+#include "slot/core/SlotController.h"
 #include "slot/core/SlotSymbol.h"
 
 ENGINE_REGISTER_COMPONENT(RayCaster)
@@ -24,3 +25,23 @@ void RayCaster::FindSymbol() {
     }
     symbol_.Reset(nearest);
 }
+
+void RayCaster::Start() {
+    slot_.Reset(GetComponentInParent<SlotController>());
+    SlotController* machine = slot_.Get();
+    if (!machine) return;
+    engine::Ref<RayCaster> self(this);
+    startSpin_ = machine->StartSpinEvent.SubscribeScoped([self] {
+        if (self) self->ResetSymbol();
+    });
+    endSpin_ = machine->SymbolsEndSpinEvent.SubscribeScoped([self] {
+        if (self) self->FindSymbol();
+    });
+}
+
+void RayCaster::OnDestroy() {
+    startSpin_.Reset();
+    endSpin_.Reset();
+}
+
+void RayCaster::ResetSymbol() { symbol_.Reset(); }

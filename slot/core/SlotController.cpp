@@ -1,6 +1,34 @@
 #include "slot/core/SlotController.h"
 
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/JsonUtility.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "foundation/CommonEvents.h"
+#include "foundation/EventCenter.h"
+#include "foundation/GameEvents.h"
+#include "foundation/GameLog.h"
+#include "foundation/LevelConfig.h"
+#include "foundation/PlayerData.h"
+#include "shell/sdk/SDKManager.h"
+#include "slot/core/GameConstants.h"
+#include "slot/core/HoldFeature.h"
+#include "slot/core/JackPot.h"
+#include "slot/core/ListWrapper.h"
+#include "slot/core/MegaWinCfg.h"
+#include "slot/core/ReelStopGenerator.h"
+#include "slot/core/SlotPlayer.h"
+#include "slot/core/SpinButtonBehavior.h"
+#include "slot/core/SpinStates.h"
+#include "slot/presentation/GuiController.h"
+#include "slot/presentation/ParallelTween.h"
+#include "slot/presentation/SoundMaster.h"
+#include "slot/core/SlotControls.h"
 #include "slot/core/SlotGroupBehavior.h"
+#include "slot/core/WildFeature.h"
+#include "slot/core/WinController.h"
 #include "slot/core/WinSymbolBehavior.h"
 
 ENGINE_REGISTER_COMPONENT(SlotController)
@@ -24,4 +52,505 @@ void SlotController::CreateFullPayTable() {
         fullPayTable.insert(fullPayTable.end(), std::make_move_iterator(variants.begin()),
                             std::make_move_iterator(variants.end()));
     }
+}
+
+void SlotController::RaiseEndSpinEvent() {
+    SymbolsEndSpinEvent.Invoke();
+    WildsEndSpinEvent.Invoke();
+    EndSpinEvent.Invoke();
+}
+
+// ---- Machine set-up
+
+SlotController::SlotController() = default;
+SlotController::~SlotController() = default;
+
+void SlotController::OnValidate() {
+    mainRotateTimeRandomize = std::clamp(mainRotateTimeRandomize, 0, 20);
+    inRotTime = std::clamp(inRotTime, 0.f, 1.f);
+    outRotTime = std::clamp(outRotTime, 0.f, 1.f);
+    inRotAngle = std::clamp(inRotAngle, 0.f, 10.f);
+    outRotAngle = std::clamp(outRotAngle, 0.f, 10.f);
+    for (ScatterPay& row : scatterPayTable) row.payMult = std::max(row.payMult, 1);
+}
+
+engine::GameObject* SlotController::Variant(int index) const {
+    engine::Transform* child = transform()->Find(kVariantNames[index]);
+    return child ? child->gameObject() : nullptr;
+}
+
+void SlotController::Start() {
+    PlayerData& player = PlayerData::I();
+    if (player.NextMegaWinLeft() < 1)
+        player.SetNextMegaWinLeft(engine::Random::Range(kMegaWinMin, kMegaWinMaxExclusive));
+    const double gold = player.Gold();
+    BuildReels(Variant(gold >= kVariantGold2 ? 2 : gold >= kVariantGold1 ? 1 : 0));
+    CreateFullPayTable();
+    currentSlot_.Reset(this);
+
+    stateMachine_ = std::make_unique<StateMachine<SlotController>>();
+    states_ = SpinStates::Create(this, stateMachine_.get());
+    stateMachine_->Initialize(iddleState);
+
+    if (useWild && wildFeature) wildFeature->InitStart();
+
+    subscriptions_.push_back(StartSpinEvent.SubscribeScoped([this] {
+        if (CommonEvents::SlotStartSpinEvent.Count() > 0) CommonEvents::SlotStartSpinEvent.Invoke(machineID);
+    }));
+    subscriptions_.push_back(AnyWinEvent.SubscribeScoped([this] {
+        if (CommonEvents::SlotAnyWinEvent.Count() > 0) CommonEvents::SlotAnyWinEvent.Invoke(machineID);
+    }));
+    subscriptions_.push_back(WinCoinsEvent.SubscribeScoped([this](double coins) {
+        if (CommonEvents::SlotWinCoinsEvent.Count() > 0)
+            CommonEvents::SlotWinCoinsEvent.Invoke(machineID, static_cast<std::int64_t>(static_cast<int>(coins)));
+    }));
+}
+
+void SlotController::BuildReels(engine::GameObject* variant) {
+    // Without variants (a machine configured directly on its reels) the reels keep their own strips
+    // and drums; only the stop generator is made.
+    if (variant) {
+        engine::Transform* cfgChild = variant->transform()->Find(kMegaWinCfgName);
+        megaWinCfg_.Reset(cfgChild ? cfgChild->gameObject()->GetComponent<MegaWinCfg>() : nullptr);
+        if (!megaWinCfg_) GameLog::LogWarning(std::string(kNoMegaWinCfg) + variant->name());
+        if (variant->transform()->childCount() < ReelsCount())
+            GameLog::LogWarning(std::string(kTooFewReels) + variant->name());
+    }
+    std::vector<ReelData> reelData;
+    std::vector<int> stripLengths;
+    for (int i = 0; i < ReelsCount(); ++i) {
+        SlotGroupBehavior* reel = slotGroupsBeh[static_cast<std::size_t>(i)].Get();
+        if (!reel) continue;
+        reel->ResetNext();
+        if (variant && i < variant->transform()->childCount()) {
+            if (auto* source = variant->transform()->GetChild(i)->gameObject()->GetComponent<SlotGroupBehavior>())
+                reel->symbOrder = source->symbOrder;
+        }
+        reelData.emplace_back(&reel->symbOrder, engine::Ref<engine::Object>(reel));
+        stripLengths.push_back(static_cast<int>(reel->symbOrder.size()));
+        if (!variant) continue;  // reels configured directly keep their own drums
+        // The drum of an earlier build is found by its name, so no other child of the reel is lost.
+        const std::string drumName = std::string(SlotGroupBehavior::kDrumNamePrefix) + reel->gameObject()->name() +
+                                     std::string(SlotGroupBehavior::kDrumNameSuffix);
+        for (engine::Transform* child : std::vector<engine::Transform*>(reel->transform()->children()))
+            if (child->gameObject()->name() == drumName) engine::Destroy(child->gameObject());
+        reel->BuildReel(slotIcons, tilesCount, tileTemplate.Get());
+    }
+    if (megaWinCfg_) megaWinCfg_->Validate(stripLengths);
+    stopGenerator_ = std::make_unique<ReelStopGenerator>(RNGType::EngineRandom, std::move(reelData));
+}
+
+void SlotController::SwitchSymbOrder() {
+    PlayerData& player = PlayerData::I();
+    const int cfg = player.SlotGroupCfg();
+    const double gold = player.Gold();
+    if (cfg > 1 || (cfg == 0 && gold < kVariantGold1) || (cfg == 1 && gold < kVariantGold2)) return;
+    if (WinController* win = winController.Get()) {
+        win->HideAllLines();
+        win->ResetWin();
+    }
+    if (gold >= kVariantGold2) {
+        player.SetSlotGroupCfg(2);
+        BuildReels(Variant(2));
+    } else {
+        player.SetSlotGroupCfg(1);
+        BuildReels(Variant(1));
+    }
+}
+
+void SlotController::Update() {
+    if (stopGenerator_) stopGenerator_->Update();
+    if (stateMachine_ && stateMachine_->CurrentState()) stateMachine_->CurrentState()->LogicUpdate();
+}
+
+void SlotController::OnEnable() {
+    if (stateMachine_) stateMachine_->Resume();
+}
+
+void SlotController::OnDisable() {
+    if (stateMachine_) stateMachine_->Pause();
+}
+
+std::vector<std::string> SlotController::GetIconNames(bool addAny) const {
+    std::vector<std::string> names;
+    if (slotIcons.empty()) return names;
+    if (addAny) names.emplace_back(kAnySymbolLabel);
+    for (std::size_t i = 0; i < slotIcons.size(); ++i) {
+        const auto& sprite = slotIcons[i].iconSprite;
+        names.push_back(sprite ? sprite->name : std::to_string(i));
+    }
+    return names;
+}
+
+std::string SlotController::PaytableToJsonString() const {
+    return engine::JsonUtility::ToJson(ListWrapper<PayLine>(payTable));
+}
+
+void SlotController::SetPayTableFromJson() {
+    GameLog::Log(kSetPayTableLog);
+    GameLog::Log(kPayTableIsLog, PaytableToJsonString());
+    if (payTableJsonString.empty()) {
+        GameLog::Log(kNoPayTableJson);
+        return;
+    }
+    ListWrapper<PayLine> wrapper;
+    if (!engine::JsonUtility::FromJsonOverwrite(payTableJsonString, wrapper)) {
+        engine::Log::Error(std::string(kBadPayTableJson) + payTableJsonString);
+        return;
+    }
+    if (!wrapper.list.empty()) payTable = std::move(wrapper.list);
+}
+
+void SlotController::RebuildLines() {
+    const std::size_t reels = static_cast<std::size_t>(ReelsCount());
+    for (PayLine& row : payTable) {
+        std::vector<int> line(reels, -1);
+        for (std::size_t i = 0; i < reels && i < row.line.size(); ++i) line[i] = row.line[i];
+        row.line = std::move(line);
+    }
+}
+
+bool SlotController::CheckFixedWin() {
+    PlayerData& player = PlayerData::I();
+    if (player.SlotGroupCfg() > 0) return false;
+    player.SetSlotRotateCount(player.SlotRotateCount() + 1);
+    return megaWinCfg_ && megaWinCfg_->NeedFixedWinData(player.SlotRotateCount());
+}
+
+bool SlotController::CheckMegaWin() {
+    PlayerData& player = PlayerData::I();
+    if (player.SlotGroupCfg() > 0) return false;
+    player.SetNextMegaWinLeft(player.NextMegaWinLeft() - 1);
+    if (player.NextMegaWinLeft() != 0) return false;
+    player.SetNextMegaWinLeft(engine::Random::Range(kMegaWinMin, kMegaWinMaxExclusive));
+    return true;
+}
+
+// ---- Spin round
+
+namespace {
+constexpr std::string_view kSpinLog = "SlotController: spin";
+constexpr std::string_view kBetLevelLog = "bet level";
+constexpr std::string_view kWinLog = "SlotController: win coins";
+constexpr std::string_view kLossLog = "SlotController: no win on spin";
+constexpr std::string_view kFreeSpinsWonLog = "SlotController: free spins won";
+constexpr std::string_view kPredictLog = "SlotController: predicted symbols of reel";
+constexpr std::string_view kNoSdkManager = "SlotController: no SDKManager; spin hook skipped";
+constexpr std::string_view kNoSpinButton = "SlotController: no spin button; look skipped";
+constexpr std::string_view kScatterSpriteName = "scatter";
+constexpr float kAccPollWait = 0.01f;
+constexpr float kJackPotAutoTime = 5.f;
+constexpr float kJackPotTime = 3.f;
+constexpr float kLossPause = 1.f;
+constexpr float kWinCoinsWait = 0.2f;
+constexpr float kFreeSpinSoundDelay = 1.5f;
+
+void ShowSpinLook(std::string_view look) {
+    if (SpinButtonBehavior* button = SpinButtonBehavior::Instance()) button->ShowSpinBtn(look);
+    else GameLog::LogWarning(kNoSpinButton);
+}
+
+bool PopUpOpen() {
+    GuiController* gui = GuiController::Instance();
+    return gui && !gui->HasNoPopUp();
+}
+
+void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float delay = SoundMaster::kNoDelay) {
+    if (SoundMaster* sound = SoundMaster::Instance(); sound && clip) sound->PlayClip(delay, clip);
+}
+}  // namespace
+
+void SlotController::RunSlot() {
+    StopAllCoroutines();
+    StartCoroutine(SpinRoundRoutine(false));
+}
+
+void SlotController::RunSlotEndLess() {
+    StopAllCoroutines();
+    GameLog::Log(kEndlessLog);
+    StartCoroutine(SpinRoundRoutine(true));
+}
+
+void SlotController::StopEndless() {
+    if (!reelsSpin_) return;
+    for (std::size_t i = 0; i < slotGroupsBeh.size() && i < spinTargets_.size(); ++i)
+        if (SlotGroupBehavior* reel = slotGroupsBeh[i].Get()) reel->SetNextOrderPosition(spinTargets_[i]);
+}
+
+std::vector<bool> SlotController::HeldReels(std::size_t targetCount) const {
+    std::vector<bool> held(targetCount, false);
+    SlotControls* ctrl = controls.Get();
+    HoldFeature* hold = ctrl ? ctrl->Hold() : nullptr;
+    if (!ctrl || !ctrl->UseHold() || !hold || static_cast<std::size_t>(hold->Length()) != targetCount) return held;
+    const std::vector<bool>& holds = hold->GetHoldReels();
+    for (std::size_t i = 0; i < targetCount && i < holds.size(); ++i) held[i] = holds[i];
+    return held;
+}
+
+void SlotController::StartGroup(const std::vector<int>& targets, const std::vector<bool>& held,
+                                std::function<void()> completion) {
+    ParallelTween group;
+    for (std::size_t i = 0; i < slotGroupsBeh.size() && i < targets.size(); ++i) {
+        if (held[i]) continue;
+        engine::Ref<SlotGroupBehavior> reel = slotGroupsBeh[i];
+        const int target = targets[i];
+        group.Add([this, reel, target](TweenCallback done) {
+            if (!reel) {
+                done();
+                return;
+            }
+            reel->StartSpin(mainRotateType, inRotType, outRotType, mainRotateTime,
+                            static_cast<float>(mainRotateTimeRandomize) / 100.f, inRotTime, outRotTime, inRotAngle,
+                            outRotAngle, target, std::move(done));
+        });
+    }
+    group.Start(std::move(completion));
+}
+
+void SlotController::StartReels(std::function<void()> completion) {
+    std::vector<int> targets = stopGenerator_ ? stopGenerator_->GetRandSymbols() : std::vector<int>{};
+    targets.resize(slotGroupsBeh.size(), 0);
+    // A forced set was validated against the strips at load; an empty one (none configured) keeps the draw.
+    std::vector<int> forced;
+    if (CheckFixedWin()) forced = megaWinCfg_->GetFixedWinData(PlayerData::I().SlotRotateCount());
+    else if (CheckMegaWin() && megaWinCfg_) forced = megaWinCfg_->GetMegaWinData();
+    if (forced.size() == targets.size()) targets = forced;
+    spinTargets_ = targets;
+    // Holds work on a copy, never on the forced-outcome arrays.
+    const std::vector<bool> held = HeldReels(targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (held[i]) targets[i] = slotGroupsBeh[i]->CurrOrderPosition();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        SlotGroupBehavior* reel = slotGroupsBeh[i].Get();
+        if (!reel) continue;
+        reel->isScatterEnd = false;
+        for (std::size_t k = 0; k < reel->rayCasters.size(); ++k) {
+            if (reel->symbOrder.empty()) break;
+            const int id = reel->symbOrder[static_cast<std::size_t>(
+                SlotGroupBehavior::Wrap(targets[i] + static_cast<int>(k), static_cast<int>(reel->symbOrder.size())))];
+            if (id >= 0 && id < static_cast<int>(slotIcons.size()) && slotIcons[static_cast<std::size_t>(id)].iconSprite &&
+                slotIcons[static_cast<std::size_t>(id)].iconSprite->name == kScatterSpriteName)
+                reel->isScatterEnd = true;
+        }
+    }
+    StartGroup(targets, held, std::move(completion));
+}
+
+void SlotController::StartReelsEndLess(std::function<void()> completion) {
+    std::vector<int> targets = stopGenerator_ ? stopGenerator_->GetRandSymbols() : std::vector<int>{};
+    targets.resize(slotGroupsBeh.size(), 0);
+    spinTargets_ = targets;
+    const std::vector<bool> held = HeldReels(targets.size());
+    std::vector<int> startTargets(targets.size(), SlotGroupBehavior::kNoTarget);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (held[i]) startTargets[i] = targets[i] = slotGroupsBeh[i]->CurrOrderPosition();
+    if (debugPredictSymbols) {
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            SlotGroupBehavior* reel = slotGroupsBeh[i].Get();
+            if (!reel || reel->symbOrder.empty()) continue;
+            GameLog::Log(kPredictLog, static_cast<int>(i));
+            for (std::size_t k = 0; k < reel->rayCasters.size(); ++k) {
+                const int id = reel->symbOrder[static_cast<std::size_t>(SlotGroupBehavior::Wrap(
+                    targets[i] + static_cast<int>(k), static_cast<int>(reel->symbOrder.size())))];
+                const auto& sprite = slotIcons[static_cast<std::size_t>(id)].iconSprite;
+                GameLog::Log(id, sprite ? sprite->name : std::string());
+            }
+        }
+    }
+    StartGroup(startTargets, held, std::move(completion));
+}
+
+engine::Routine SlotController::SpinRoundRoutine(bool endless) {
+    auto stopped = std::make_shared<bool>(false);
+    SlotControls* ctrl = controls.Get();
+    ShowSpinLook(isFreeSpin_                  ? SpinButtonBehavior::kFreeLook
+                 : (ctrl && ctrl->Auto())     ? SpinButtonBehavior::kAutoLook
+                                              : SpinButtonBehavior::kBusyLook);
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->OnSpinClick(false);
+    else GameLog::LogWarning(kNoSdkManager);
+    StartSpinEvent.Invoke();
+    jackPotWinCoins_ = 0;
+    if (!isFreeSpin_ && ctrl) {
+        spinBetLevel_ = ctrl->BetLevel();
+        spinTotalBet_ = ctrl->TotalBet();
+    }
+    reelsSpin_ = true;
+    if (ctrl && ctrl->Auto() && !isFreeSpin_) ctrl->SetAutoSpinsCounter(ctrl->AutoSpinsCounter() + 1);
+    ++spinCount_;
+    GameLog::Log(kSpinLog, spinCount_, kBetLevelLog, spinBetLevel_);
+    freeGamesMessageShown_ = false;
+    if (!isFreeSpin_)
+        if (SlotPlayer* player = SlotPlayer::Instance()) player->SetWinCoinsCount(0);
+    if (winController) winController->HideAllLines();
+    if (SoundMaster* sound = SoundMaster::Instance()) sound->StopAllClip(false);
+    engine::Ref<SlotController> self(this);
+    auto done = [self, stopped] {
+        if (self)
+            if (SoundMaster* sound = SoundMaster::Instance(); sound && self->spinSound) sound->StopClips(self->spinSound);
+        *stopped = true;
+    };
+    if (endless) StartReelsEndLess(done);
+    else StartReels(done);
+
+    while (!*stopped) co_await engine::WaitForSeconds(kSpinPollWait);
+    co_await engine::WaitForSeconds(LevelConfig::ACC() ? kAccPollWait : kSpinPollWait);
+
+    RaiseEndSpinEvent();
+    BeginWinCalcEvent.Invoke();
+    ctrl = controls.Get();
+    WinController* win = winController.Get();
+    bool lineWin = false;
+    bool scatterWin = false;
+    winJackPots_.clear();
+    if (win) win->SearchWin();
+    const bool anyWin = win && win->HasAnyWin(lineWin, scatterWin, winJackPots_);
+    bool isWin = false;
+    std::int64_t resultCoins = 0;
+    bool hasFreeSpin = false;
+    if (anyWin) {
+        AnyWinEvent.Invoke();
+        std::int64_t jackpots = 0;
+        for (const auto& jp : winJackPots_)
+            if (jp && jp->Amount() >= 1) jackpots += jp->Amount();
+        const std::int64_t multiplier = win->GetPayMultiplier();
+        const double baseWin = static_cast<double>(jackpots) +
+                               static_cast<double>(win->GetLineWinCoins() * multiplier) +
+                               static_cast<double>(win->GetScatterWinCoins() * multiplier);
+        if (baseWin > 0) WinCoinsEvent.Invoke(baseWin);
+        const int freeSpins = static_cast<int>(win->GetWinSpins() * win->GetFreeSpinsMultiplier());
+        if (freeSpins > 0) FreeSpinWinEvent.Invoke(freeSpins);
+        const bool isDouble = false;  // the shell's double block arrives with the game shell
+        const float winLevel = GameConstants::GetWinLevel(static_cast<std::int64_t>((isDouble ? 2 : 1) * baseWin), 0);
+        const double betLevel = isDouble ? 2.0 * spinBetLevel_ : spinBetLevel_;
+        GameLog::Log(kWinLog, static_cast<std::int64_t>(baseWin * betLevel), betLevel, winLevel);
+        EndWinCalcEvent.Invoke(true);
+        isWin = true;
+        resultCoins = static_cast<std::int64_t>(baseWin * spinBetLevel_);
+        hasFreeSpin = freeSpins > 0;
+    } else {
+        GameLog::Log(kLossLog, spinCount_);
+        EndWinCalcEvent.Invoke(false);
+    }
+    if (ctrl && !ctrl->Auto() && !isFreeSpin_) ShowSpinLook(SpinButtonBehavior::kSpinLook);
+    EventCenter::Notify(GameEvents::kSpinResult, isWin, resultCoins, hasFreeSpin, scatterWin);
+}
+
+// ---- Shows
+
+void SlotController::WinShow(std::function<void()> completion) { StartCoroutine(WinShowRoutine(std::move(completion))); }
+
+void SlotController::LooseShow(std::function<void(bool)> completion) {
+    StartCoroutine(LoseShowRoutine(std::move(completion)));
+}
+
+void SlotController::FreeInputWinShow(std::function<void(bool)> completion) {
+    StartCoroutine(FreeInputWinShowRoutine(std::move(completion)));
+}
+
+engine::Routine SlotController::WinShowRoutine(std::function<void()> completion) {
+    SlotControls* ctrl = controls.Get();
+    WinController* win = winController.Get();
+    SlotPlayer* player = SlotPlayer::Instance();
+    const bool isDouble = false;
+    EventCenter::Notify(GameEvents::kWinShowBegin);
+    AnyWinShowEvent.Invoke();
+    co_await engine::WaitWhile(PopUpOpen);
+    for (std::size_t i = 0; i < winJackPots_.size(); ++i) {
+        if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+        JackPot* jp = winJackPots_[i].Get();
+        if (!jp || jp->Amount() < 1) continue;
+        const std::int64_t amount = jp->Amount();
+        jackPotWinCoins_ += amount;
+        if (player) {
+            player->SetWinCoinsCount(jackPotWinCoins_);
+            player->AddCoins(static_cast<double>(amount));
+        }
+        const bool longShow = ctrl && (ctrl->FreeSpins() > 0 || ctrl->Auto());
+        co_await engine::WaitForSeconds(longShow ? kJackPotAutoTime : kJackPotTime);
+        if (engine::Ref<JackPot>(jp)) jp->SetCount(0);
+    }
+    if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    const std::int64_t coins = win ? win->GetWinCoins() * win->GetPayMultiplier() : 0;
+    const float winLevel = GameConstants::GetWinLevel((isDouble ? 2 : 1) * coins, 0);
+    const double betLevel = isDouble ? 2.0 * spinBetLevel_ : spinBetLevel_;
+    const std::int64_t winCoins = static_cast<std::int64_t>(betLevel * static_cast<double>(coins));
+    GameLog::Log(kWinLog, winCoins, betLevel, winLevel);
+    if (player) player->AddWinCoins(jackPotWinCoins_ + winCoins);
+    const int freeSpinsWon = win ? static_cast<int>(win->GetWinSpins() * win->GetFreeSpinsMultiplier()) : 0;
+    const int winLinesCount = win ? win->GetWinLinesCount() : 0;
+    if (winCoins >= 1) {
+        co_await engine::WaitForSeconds(kWinCoinsWait);
+        PlaySound(winCoinsSound);
+        if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+        EventCenter::Notify(GameEvents::kWinCoinsShown, winLevel, winCoins);
+        if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    }
+    bool freeGamesEnded = false;
+    if (isFreeSpin_ && ctrl) {
+        freeGamesEnded = ctrl->FreeSpins() < 1;
+        if (freeGamesEnded) EventCenter::Notify(GameEvents::kFreeGamesEnd, freeGamesSpins_);
+    }
+    if (freeSpinsWon > 0 && ctrl) {
+        PlaySound(winFreeSpinSound, (winCoins > 0 || jackPotWinCoins_ > 0) ? kFreeSpinSoundDelay : SoundMaster::kNoDelay);
+        freeGamesSpins_ += freeSpinsWon;
+        GameLog::Log(kFreeSpinsWonLog, freeSpinsWon);
+        ctrl->SetFreeSpinsCount(ctrl->FreeSpins() + freeSpinsWon);
+    }
+    const bool autoFree = ctrl && ctrl->autoPlayFreeSpins && ctrl->FreeSpins() > 0;
+    playFreeSpinsAuto_ = autoFree;
+    if (isFreeSpin_) {
+        showFreeGamesMessage_ = false;
+        if (!autoFree) EndFreeGamesEvent.Invoke();
+    } else {
+        showFreeGamesMessage_ = autoFree;
+    }
+    if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    float progress = winSpinLevelProgress * static_cast<float>(winLinesCount);
+    if (useLineBetProgressMultiplier && ctrl) progress *= static_cast<float>(ctrl->LineBet());
+    if (player) player->AddLevelProgress(progress);
+    if (win) win->StartLineEvents();
+    if (showFreeGamesMessage_) {
+        StartFreeGamesEvent.Invoke();
+        freeGamesMessageShown_ = true;
+    }
+    if (!isFreeSpin_ && ctrl && ctrl->FreeSpins() > 0) {
+        EventCenter::Notify(GameEvents::kFreeGamesBegin);
+        if (player) player->SetWinCoinsCount(0);
+        freeGamesSpins_ = freeSpinsWon;
+    }
+    reelsSpin_ = false;
+    if (SoundMaster* sound = SoundMaster::Instance()) sound->PlayCurrentMusic();
+    EventCenter::Notify(GameEvents::kWinShowEnd);
+    if (!isFreeSpin_ && ctrl && ctrl->FreeSpins() < 1) {
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->OnSpinFinish(true);
+        else GameLog::LogWarning(kNoSdkManager);
+    }
+    if (ctrl && ctrl->Auto() && ctrl->AutoSpinsCounter() >= ctrl->AutoSpinCount()) ctrl->ResetAutoSpinsMode();
+    if (completion) completion();
+}
+
+engine::Routine SlotController::LoseShowRoutine(std::function<void(bool)> completion) {
+    SlotControls* ctrl = controls.Get();
+    PlaySound(looseSound);
+    if (SlotPlayer* player = SlotPlayer::Instance()) player->AddLevelProgress(loseSpinLevelProgress);
+    playFreeSpinsAuto_ = ctrl && ctrl->autoPlayFreeSpins && ctrl->FreeSpins() > 0;
+    reelsSpin_ = false;
+    if (SoundMaster* sound = SoundMaster::Instance()) sound->PlayCurrentMusic();
+    if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    EventCenter::Notify(GameEvents::kWinShowBegin);
+    if (isFreeSpin_ && ctrl && ctrl->FreeSpins() < 1) EventCenter::Notify(GameEvents::kFreeGamesEnd, freeGamesSpins_);
+    if (ctrl && ctrl->Auto() && ctrl->AutoSpinsCounter() >= ctrl->AutoSpinCount()) ctrl->ResetAutoSpinsMode();
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->OnSpinFinish(false);
+    else GameLog::LogWarning(kNoSdkManager);
+    if (!LevelConfig::ACC()) co_await engine::WaitForSeconds(kLossPause);
+    ctrl = controls.Get();
+    if (completion) completion((ctrl && ctrl->Auto()) || playFreeSpinsAuto_);
+}
+
+engine::Routine SlotController::FreeInputWinShowRoutine(std::function<void(bool)> completion) {
+    // The line replay of the win show arrives with the symbol win animations; one frame stands in.
+    freeGamesMessageShown_ = false;
+    co_await engine::NextFrame{};
+    SlotControls* ctrl = controls.Get();
+    if (completion) completion((ctrl && ctrl->Auto()) || playFreeSpinsAuto_);
 }

@@ -2,38 +2,184 @@
 // The slot machine at the centre of a game scene: its icons, pay table and reels, and the working
 // pay table (every row followed by its wild variants) that the win evaluation reads.
 //
-// Built so far: the configuration the reels, symbols, pay table and controls read, the working pay
-// table and the lookup of win animation templates. The start-up, the stop generator, the state
-// machine and the spin round come with the machine itself.
+// It builds its reels from one of three variants chosen by the balance, draws stops every frame,
+// runs its state machine, and runs the spin round and its win, loss and free-input shows as
+// routines.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
+#include "engine/Routine.h"
 #include "slot/core/PayLine.h"
 #include "slot/core/SlotIcon.h"
+#include "slot/core/StateMachine.h"
+#include "slot/presentation/EaseAnim.h"
 
+namespace engine {
+class GameObject;
+}
+class JackPot;
+class MegaWinCfg;
+class ReelStopGenerator;
+class SlotControls;
 class SlotGroupBehavior;
+class WildFeature;
+class WinController;
 class WinSymbolBehavior;
+
+enum class WinLineFlashing : int { All = 0, Sequenced = 1, None = 2 };
 
 class SlotController : public engine::Behaviour {
     ENGINE_COMPONENT(SlotController, engine::Behaviour)
 public:
     std::string machineID;
+    engine::Ref<SlotControls> controls;
+    engine::Ref<WinController> winController;
     std::vector<SlotIcon> slotIcons;
     std::vector<engine::Ref<WinSymbolBehavior>> winSymbolBehaviors;
     std::vector<PayLine> payTable;
     int scatter_id = 0;
     int wild_id = 0;
+    engine::Ref<WildFeature> wildFeature;
     bool useWild = false;
     bool useScatter = false;
+    std::vector<ScatterPay> scatterPayTable;
+    engine::Ref<engine::GameObject> particlesStars;  // particles template of the symbols' win effects
     std::vector<engine::Ref<SlotGroupBehavior>> slotGroupsBeh;
     int tilesCount = 30;
     bool useWildInFirstPosition = false;
-    ENGINE_FIELDS(machineID, slotIcons, winSymbolBehaviors, payTable, scatter_id, wild_id, useWild, useScatter,
-                  slotGroupsBeh, tilesCount, useWildInFirstPosition)
+
+    // Machine set-up and spin round settings.
+    std::shared_ptr<engine::AudioClip> spinSound, looseSound, winCoinsSound, winFreeSpinSound;
+    engine::Ref<engine::GameObject> tileTemplate;
+    EaseAnim inRotType = EaseAnim::EaseLinear;
+    float inRotTime = 0.3f;   // s, 0..1
+    float inRotAngle = 7.f;   // degrees, 0..10
+    EaseAnim outRotType = EaseAnim::EaseLinear;
+    float outRotTime = 0.3f;  // s, 0..1
+    float outRotAngle = 7.f;  // degrees, 0..10
+    EaseAnim mainRotateType = EaseAnim::EaseLinear;
+    float mainRotateTime = 4.f;         // s
+    int mainRotateTimeRandomize = 10;   // per cent, 0..20
+    WinLineFlashing winLineFlashing = WinLineFlashing::Sequenced;
+    bool winSymbolParticles = true;
+    bool debugPredictSymbols = false;
+    bool useLineBetProgressMultiplier = true;
+    float loseSpinLevelProgress = 0.5f;
+    float winSpinLevelProgress = 2.f;
+    bool printStatistics = true;
+    std::string payTableJsonString;
+    double testLineBet = 0.004;
+    ENGINE_FIELDS(machineID, controls, winController, slotIcons, winSymbolBehaviors, payTable, scatter_id, wild_id,
+                  wildFeature, useWild, useScatter, scatterPayTable, particlesStars, slotGroupsBeh, tilesCount,
+                  useWildInFirstPosition, spinSound, looseSound, winCoinsSound, winFreeSpinSound, tileTemplate, inRotType, inRotTime, inRotAngle, outRotType, outRotTime,
+                  outRotAngle, mainRotateType, mainRotateTime, mainRotateTimeRandomize, winLineFlashing,
+                  winSymbolParticles, debugPredictSymbols, useLineBetProgressMultiplier, loseSpinLevelProgress,
+                  winSpinLevelProgress, printStatistics, payTableJsonString, testLineBet)
+
+    // Child names of the three machine variants (base, 1,200,000 and 1,600,000 coins) and of the
+    // forced-outcome child inside each.
+    static constexpr std::string_view kVariantNames[3] = {"SlotGroups", "SlotGroups_1200000", "SlotGroups_1600000"};
+    static constexpr std::string_view kMegaWinCfgName = "MegaWinCfg";
+    static constexpr int kVariantGold1 = 1200000;
+    static constexpr int kVariantGold2 = 1600000;
+    static constexpr int kMegaWinMin = 10;
+    static constexpr int kMegaWinMaxExclusive = 13;
+    static constexpr float kSpinPollWait = 0.2f;
+    static constexpr std::string_view kAnySymbolLabel = "any";
+    static constexpr std::string_view kNoVariant = "SlotController: no machine variant named ";
+    static constexpr std::string_view kNoMegaWinCfg = "SlotController: no forced-outcome config in ";
+    static constexpr std::string_view kTooFewReels = "SlotController: too few reel children in ";
+    static constexpr std::string_view kEndlessLog = "SlotController: endless spin";
+    static constexpr std::string_view kSetPayTableLog = "SlotController: pay table from JSON";
+    static constexpr std::string_view kPayTableIsLog = "pay table:";
+    static constexpr std::string_view kNoPayTableJson = "SlotController: no pay table JSON";
+    static constexpr std::string_view kBadPayTableJson = "SlotController: unreadable pay table JSON: ";
+
+    // Spin round callbacks (the spin states subscribe to EndWinCalcEvent).
+    engine::Event<> BeginWinCalcEvent;
+    engine::Event<bool> EndWinCalcEvent;  // true when the spin has any win
+    engine::Event<> AnyWinEvent;
+    engine::Event<double> WinCoinsEvent;
+    engine::Event<int> FreeSpinWinEvent;
+    engine::Event<> StartFreeGamesEvent;
+    engine::Event<> EndFreeGamesEvent;
+    engine::Event<> AnyWinShowEvent;
+
+    // The live controller: the last one started.
+    static SlotController* CurrentSlot() { return currentSlot_.Get(); }
+    bool IsFreeSpin() const { return isFreeSpin_; }
+    void SetIsFreeSpin(bool value) { isFreeSpin_ = value; }
+
+    // Stops every routine on the controller, then starts a spin round to drawn, forced or held stops.
+    void RunSlot();
+    // The same with reels that turn until StopEndless; no forced outcome, nothing counted.
+    void RunSlotEndLess();
+    // While the reels spin, gives every reel its prepared stop.
+    void StopEndless();
+    void WinShow(std::function<void()> completion);
+    void LooseShow(std::function<void(bool)> completion);
+    void FreeInputWinShow(std::function<void(bool)> completion);
+    // Moves to a richer variant once the balance reaches its threshold (only upwards).
+    void SwitchSymbOrder();
+    // Icon sprite names (index when missing); addAny puts the any-symbol label first.
+    std::vector<std::string> GetIconNames(bool addAny) const;
+    std::string PaytableToJsonString() const;
+    void SetPayTableFromJson();
+    // Pads or cuts every pay row's symbols to one per reel, new places any symbol.
+    void RebuildLines();
+    // Forced outcomes (only on the base configuration): count the spin and look for a fixed win,
+    // or count down to the next mega win.
+    bool CheckFixedWin();
+    bool CheckMegaWin();
+
+    ReelStopGenerator* stopGenerator() const { return stopGenerator_.get(); }
+    MegaWinCfg* megaWinCfg() const { return megaWinCfg_.Get(); }
+    StateMachine<SlotController>* stateMachine() const { return stateMachine_.get(); }
+    const std::vector<int>& spinTargets() const { return spinTargets_; }
+    unsigned spinCount() const { return spinCount_; }
+    float spinBetLevel() const { return spinBetLevel_; }
+    std::int64_t spinTotalBet() const { return spinTotalBet_; }
+    int freeGamesSpins() const { return freeGamesSpins_; }
+    bool playFreeSpinsAuto() const { return playFreeSpinsAuto_; }
+    std::int64_t jackPotWinCoins() const { return jackPotWinCoins_; }
+    const std::vector<engine::Ref<JackPot>>& winJackPots() const { return winJackPots_; }
+
+    // The states, made at start-up.
+    State<SlotController>* iddleState = nullptr;
+    State<SlotController>* winState = nullptr;
+    State<SlotController>* freeInputWinState = nullptr;
+    State<SlotController>* looseState = nullptr;
+    State<SlotController>* miniGameState = nullptr;
+    State<SlotController>* spinState = nullptr;
+    State<SlotController>* preSpinState = nullptr;
+
+    SlotController();
+    ~SlotController() override;
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Editor-time clamps of the timing values.
+    void OnValidate();
+
+    // Raised when a spin round starts: ray casters forget their symbols, wild reels are restored.
+    engine::Event<> StartSpinEvent;
+    // The end of a spin runs in fixed phases, whatever the order in which handlers subscribed (a
+    // payout must never depend on it): the ray casters find their symbols, then the wild feature
+    // turns wild reels, then the handlers of EndSpinEvent (jackpot growth and the rest). The win
+    // search follows RaiseEndSpinEvent.
+    engine::Event<> SymbolsEndSpinEvent;
+    engine::Event<> WildsEndSpinEvent;
+    engine::Event<> EndSpinEvent;
 
     // Built by CreateFullPayTable.
     std::vector<PayLine> fullPayTable;
@@ -48,7 +194,38 @@ public:
     // fullPayTable = every pay row clamped to the reel count, each followed by its wild variants
     // when wilds are on.
     void CreateFullPayTable();
+    // Runs the three end-of-spin phases in order.
+    void RaiseEndSpinEvent();
 
 private:
+    friend class SpinRound;
+    void BuildReels(engine::GameObject* variant);
+    engine::GameObject* Variant(int index) const;
+    void StartReels(std::function<void()> completion);
+    void StartReelsEndLess(std::function<void()> completion);
+    void StartGroup(const std::vector<int>& targets, const std::vector<bool>& held, std::function<void()> completion);
+    std::vector<bool> HeldReels(std::size_t targetCount) const;
+    engine::Routine SpinRoundRoutine(bool endless);
+    engine::Routine WinShowRoutine(std::function<void()> completion);
+    engine::Routine LoseShowRoutine(std::function<void(bool)> completion);
+    engine::Routine FreeInputWinShowRoutine(std::function<void(bool)> completion);
+
+    static inline engine::Ref<SlotController> currentSlot_;
     bool reelsSpin_ = false;
+    bool isFreeSpin_ = false;
+    std::unique_ptr<ReelStopGenerator> stopGenerator_;
+    engine::Ref<MegaWinCfg> megaWinCfg_;
+    std::unique_ptr<StateMachine<SlotController>> stateMachine_;
+    std::vector<std::unique_ptr<State<SlotController>>> states_;
+    std::vector<int> spinTargets_;
+    unsigned spinCount_ = 0;
+    bool freeGamesMessageShown_ = false;
+    float spinBetLevel_ = 0.f;
+    std::int64_t spinTotalBet_ = 0;
+    int freeGamesSpins_ = 0;
+    bool playFreeSpinsAuto_ = false;
+    bool showFreeGamesMessage_ = false;
+    std::vector<engine::Ref<JackPot>> winJackPots_;
+    std::int64_t jackPotWinCoins_ = 0;
+    std::vector<engine::EventSubscription> subscriptions_;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 
@@ -36,6 +37,12 @@ public:
     engine::Ref<engine::Text> drawingText;
     engine::Ref<engine::Text> freeText;
     ENGINE_FIELDS(drawingImg, greyImg, autoText, spinText, stopText, drawingText, freeText)
+
+    // Raised by the press handling; the spin states subscribe while they are current.
+    engine::Event<> ClickEvent;
+    engine::Event<> LongPressClickEvent;
+    engine::Event<> PointerDownEvent;
+    engine::Event<> LongPointerDownEvent;
 
     // The last one created.
     static SpinButtonBehavior* Instance() { return instance_.Get(); }

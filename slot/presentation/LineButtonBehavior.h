@@ -1,9 +1,7 @@
 #pragma once
 // The touch button of one pay line: pressing it asks the lines controller to select the lines up to
-// this one; it shows its pressed sprite while its line is selected.
-//
-// Built so far: the interactable switch and the selection look. The rest of the line's button comes
-// with the pay lines.
+// this one; it shows its pressed sprite while its line is selected. It reacts to the press, not to
+// the release; presses are ignored while it is not interactable.
 #include <memory>
 
 #include "engine/Assets.h"

@@ -1,11 +1,10 @@
 #pragma once
-// Owner of a machine's pay-line objects: gathers and numbers the lines below it, applies the
-// controls' selected-line count (lines 1 to n selected, the others not), turns the line buttons on
-// and off with the other controls and hides every line drawing before a spin. The count itself
-// lives in the slot controls; this follows its change event and asks it to change on a line touch.
-//
-// Built so far: the lines placed in the scene. Generating every possible line from the reels' ray
-// casters and the line renderers come with the pay lines.
+// Owner of a machine's pay-line objects: gathers the lines below it (or generates every combination
+// of the reels' ray casters instead), sorts them by number, initialises each with the line renderer
+// template, applies the controls' selected-line count (lines 1 to n selected, the others not),
+// turns the line buttons on and off with the other controls and hides every line drawing before a
+// spin. The count itself lives in the slot controls; this follows its change event and asks it to
+// change on a line touch.
 #include <string_view>
 #include <vector>
 
@@ -18,6 +17,7 @@ namespace engine {
 class TextMesh;
 }
 class LineBehavior;
+class LineRendererBase;
 class SlotControls;
 class SlotController;
 
@@ -25,22 +25,32 @@ class LinesController : public engine::Behaviour {
     ENGINE_COMPONENT(LinesController, engine::Behaviour)
 public:
     static constexpr std::string_view kNoControls = "LinesController: no slot controls; line selection is off on ";
+    // Generated line objects are named this followed by their number.
+    static constexpr std::string_view kGeneratedLineName = "Line_";
 
     engine::Ref<SlotController> slot;
     engine::Ref<SlotControls> controls;
+    bool createAllPossibleLines = false;
     bool selectAllLines = true;
+    engine::Ref<LineRendererBase> slotLineRendererTemplate;
     bool burnLinesAtStart = true;
     engine::Ref<engine::TextMesh> winTextTemplate;
     bool showWinText = false;
     bool winLineFlashing = true;
-    ENGINE_FIELDS(slot, controls, selectAllLines, burnLinesAtStart, winTextTemplate, showWinText, winLineFlashing)
+    ENGINE_FIELDS(slot, controls, createAllPossibleLines, selectAllLines, slotLineRendererTemplate, burnLinesAtStart,
+                  winTextTemplate, showWinText, winLineFlashing)
+
+    // Every combination of one ray caster per reel (1-based; 0 for a reel without casters), as an
+    // odometer with the last reel turning fastest: the product of the non-zero counts.
+    static std::vector<std::vector<int>> GetCombinations(const std::vector<int>& rayCasterCounts);
 
     // The lines sorted by number; empty before the controller has started.
     const std::vector<engine::Ref<LineBehavior>>& Lines() const { return lines_; }
     int LinesCount() const { return static_cast<int>(lines_.size()); }
     bool ControlActivity() const { return controlActivity_; }
 
-    // Asks the controls to select every line (when there is one and the controls exist).
+    // Asks the controls to select every line (when there is one and the controls exist), unless the
+    // lines were generated and the controls already have a count.
     void SelectAllLines(bool burn);
     // For every line in order: flashing off, then hidden without burn.
     void HideAllLines();
@@ -55,6 +65,8 @@ public:
     void Start() override;
 
 private:
+    void CreateAllPossibleLines();
+
     std::vector<engine::Ref<LineBehavior>> lines_;
     bool controlActivity_ = false;
     float burnDelay_ = 0.f;

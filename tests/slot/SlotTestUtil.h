@@ -92,6 +92,9 @@ struct Machine {
         Machine m;
         m.root = engine::GameObject::Create("Machine");
         m.slot = m.root->AddComponent<SlotController>();
+        // Disabled until a test boots the machine: its per-frame stop draws would take the random
+        // numbers the reel tests script.
+        m.slot->SetEnabled(false);
         m.slot->machineID = "test";
         m.slot->slotIcons = MakeIcons(10);
         m.slot->scatter_id = 8;

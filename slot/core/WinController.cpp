@@ -1,0 +1,304 @@
+#include "slot/core/WinController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "slot/core/JackPot.h"
+#include "slot/core/LineBehavior.h"
+#include "slot/core/PayLine.h"
+#include "slot/core/RayCaster.h"
+#include "slot/core/SlotControls.h"
+#include "slot/core/SlotController.h"
+#include "slot/core/SlotGroupBehavior.h"
+#include "slot/core/SlotSymbol.h"
+#include "slot/presentation/LinesController.h"
+
+ENGINE_REGISTER_COMPONENT(WinController)
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kMax : kMin;
+    return r;
+}
+
+std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) return (a < 0) == (b < 0) ? kMax : kMin;
+    return r;
+}
+
+// Pay multipliers (and the scatter's free-spins multiplier): 2 or more counts, anything else 1.
+std::int64_t F(int v) { return v >= 2 ? v : 1; }
+// A line's free-spins multiplier (and the calculated pay multiplier): 0 counts 1.
+std::int64_t G(int v) { return v != 0 ? v : 1; }
+
+}  // namespace
+
+void WinController::Start() { InitFromSlot(); }
+
+void WinController::InitFromSlot() {
+    slot_.Reset(GetComponent<SlotController>());
+    SlotController* machine = slot_.Get();
+    if (!machine) return;
+    controls_ = machine->controls;
+    scatter_id_ = machine->scatter_id;
+    useScatter_ = machine->useScatter;
+}
+
+const std::vector<engine::Ref<LineBehavior>>* WinController::Lines() const {
+    const LinesController* lines = linesController.Get();
+    return lines ? &lines->Lines() : nullptr;
+}
+
+const std::vector<PayLine>* WinController::FullPayTable() const {
+    const SlotController* machine = slot_.Get();
+    return machine ? &machine->fullPayTable : nullptr;
+}
+
+const std::vector<ScatterPay>* WinController::ScatterPayTable() const {
+    const SlotController* machine = slot_.Get();
+    return machine ? &machine->scatterPayTable : nullptr;
+}
+
+void WinController::SearchWin() {
+    static const std::vector<PayLine> kNoRows;
+    const std::vector<PayLine>* table = FullPayTable();
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->IsSelected()) line->FindWin(table ? *table : kNoRows);
+        }
+    }
+
+    scatterSymbols_ = std::make_shared<LineWin::SymbolList>();
+    scatterWin_.reset();
+    if (const SlotController* machine = slot_.Get()) {
+        for (const auto& reel : machine->slotGroupsBeh) {
+            if (reel && reel->HasSymbolInAnyRayCaster(scatter_id_, reelScratch_)) {
+                scatterSymbols_->insert(scatterSymbols_->end(), reelScratch_.begin(), reelScratch_.end());
+            }
+        }
+    }
+    const int count = static_cast<int>(scatterSymbols_->size());
+    if (useScatter_) {
+        if (const auto* rows = ScatterPayTable()) {
+            for (const ScatterPay& row : *rows) {
+                if (row.scattersCount >= 1 && row.scattersCount == count) {
+                    scatterWin_.emplace(scatterSymbols_, row.freeSpins, row.pay, row.payMult, row.freeSpinsMult,
+                                        row.winEvent);
+                }
+            }
+        }
+    }
+    if (!scatterWin_) scatterSymbols_ = std::make_shared<LineWin::SymbolList>();
+}
+
+bool WinController::HasAnyWin(bool& lineWin, bool& scatterWin, std::vector<engine::Ref<JackPot>>& jackPots) {
+    lineWin = GetWinLinesCount() > 0;
+    scatterWin = useScatter_ && scatterWin_.has_value();
+    jackPots = SearchJackPotWins();
+    return lineWin || scatterWin || !jackPots.empty();
+}
+
+std::vector<engine::Ref<JackPot>> WinController::SearchJackPotWins() {
+    std::vector<engine::Ref<JackPot>> won;
+    const SlotControls* owner = controls_.Get();
+    if (!owner) return won;
+    for (const auto& jackPot : owner->jackPots()) {
+        if (!jackPot) continue;
+        jackPot->SearchWin();
+        if (jackPot->HaveWin()) won.push_back(jackPot);
+    }
+    return won;
+}
+
+std::int64_t WinController::GetLineWinCoins() const {
+    std::int64_t sum = 0;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->win) sum = SaturatingAdd(sum, line->win->Pay());
+        }
+    }
+    return sum;
+}
+
+std::int64_t WinController::GetScatterWinCoins() const { return scatterWin_ ? scatterWin_->Pay() : 0; }
+
+std::int64_t WinController::GetWinCoins() const { return SaturatingAdd(GetLineWinCoins(), GetScatterWinCoins()); }
+
+std::int64_t WinController::GetWinSpins() const {
+    std::int64_t sum = 0;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->win) sum = SaturatingAdd(sum, line->win->FreeSpins());
+        }
+    }
+    if (scatterWin_) sum = SaturatingAdd(sum, scatterWin_->FreeSpins());
+    return sum;
+}
+
+std::int64_t WinController::GetPayMultiplier() const {
+    std::int64_t product = 1;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->win) product = SaturatingMul(product, F(line->win->PayMult()));
+        }
+    }
+    if (scatterWin_) product = SaturatingMul(product, F(scatterWin_->PayMult()));
+    return product;
+}
+
+std::int64_t WinController::GetFreeSpinsMultiplier() const {
+    std::int64_t product = 1;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->win) product = SaturatingMul(product, G(line->win->FreeSpinsMult()));
+        }
+    }
+    if (scatterWin_) product = SaturatingMul(product, F(scatterWin_->FreeSpinsMult()));
+    return std::max<std::int64_t>(product, 0);
+}
+
+int WinController::GetWinFreeSpins() const {
+    const std::int64_t spins = SaturatingMul(GetWinSpins(), GetFreeSpinsMultiplier());
+    return static_cast<int>(std::clamp<std::int64_t>(spins, 0, std::numeric_limits<int>::max()));
+}
+
+int WinController::GetWinLinesCount() const {
+    int count = 0;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->IsWinningLine()) ++count;
+        }
+    }
+    return count;
+}
+
+std::vector<LineBehavior*> WinController::GetWinLines() const {
+    std::vector<LineBehavior*> result;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->IsWinningLine()) result.push_back(line.Get());
+        }
+    }
+    return result;
+}
+
+void WinController::StartLineEvents() {
+    const auto* lines = Lines();
+    if (!lines) return;
+    // A handler may change the line list; walk a snapshot of the winning lines.
+    std::vector<engine::Ref<LineBehavior>> winning;
+    for (const auto& line : *lines) {
+        if (line && line->IsWinningLine()) winning.push_back(line);
+    }
+    for (const auto& line : winning) {
+        if (!line || !line->win) continue;
+        if (const engine::UnityEvent<>* event = line->win->WinEvent()) {
+            const engine::UnityEvent<> copy = *event;  // the handler may replace the win
+            copy.Invoke();
+        }
+    }
+}
+
+void WinController::ResetWin() {
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line) line->ResetWin();
+        }
+    }
+    scatterSymbols_.reset();
+    if (const SlotControls* owner = controls_.Get()) {
+        for (const auto& jackPot : owner->jackPots()) {
+            if (jackPot) jackPot->ClearWin();
+        }
+    }
+    scatterWin_.reset();
+}
+
+void WinController::HideAllLines() {
+    if (LinesController* lines = linesController.Get()) lines->HideAllLines();
+}
+
+void WinController::SearchWinCalc() {
+    static const std::vector<PayLine> kNoRows;
+    const std::vector<PayLine>* table = FullPayTable();
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->gameObject()->activeSelf()) line->FindWinCalc(table ? *table : kNoRows);
+        }
+    }
+    scatterWinCalc_.reset();
+    int count = 0;
+    if (const SlotController* machine = slot_.Get()) {
+        for (const auto& reel : machine->slotGroupsBeh) {
+            if (!reel) continue;
+            for (const auto& caster : reel->RayCasters()) {
+                if (caster && caster->ID() == scatter_id_) ++count;
+            }
+        }
+    }
+    if (!useScatter_) return;
+    if (const auto* rows = ScatterPayTable()) {
+        for (const ScatterPay& row : *rows) {
+            if (row.scattersCount > 0 && row.scattersCount == count) {
+                scatterWinCalc_.emplace(count, row.freeSpins, row.pay, row.payMult);
+            }
+        }
+    }
+}
+
+std::int64_t WinController::GetLineWinCoinsCalc() const {
+    std::int64_t sum = 0;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->winCalc) sum = SaturatingAdd(sum, line->winCalc->Pay());
+        }
+    }
+    return sum;
+}
+
+std::int64_t WinController::GetLineWinSpinsCalc() const {
+    std::int64_t sum = 0;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->winCalc) sum = SaturatingAdd(sum, line->winCalc->FreeSpins());
+        }
+    }
+    return sum;
+}
+
+std::int64_t WinController::GetLinePayMultiplierCalc() const {
+    std::int64_t product = 1;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->winCalc) product = SaturatingMul(product, G(line->winCalc->PayMult()));
+        }
+    }
+    return product;
+}
+
+int WinController::GetWinLinesCountCalc() const {
+    int count = 0;
+    if (const auto* lines = Lines()) {
+        for (const auto& line : *lines) {
+            if (line && line->IsWinningLineCalc()) ++count;
+        }
+    }
+    return count;
+}
+
+std::int64_t WinController::GetScatterWinCoinsCalc() const { return scatterWinCalc_ ? scatterWinCalc_->Pay() : 0; }
+
+std::int64_t WinController::GetScatterWinSpinsCalc() const {
+    return scatterWinCalc_ ? scatterWinCalc_->FreeSpins() : 0;
+}
+
+std::int64_t WinController::GetScatterPayMultiplierCalc() const {
+    return scatterWinCalc_ ? G(scatterWinCalc_->PayMult()) : 1;
+}

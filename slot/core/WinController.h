@@ -1,0 +1,111 @@
+#pragma once
+// The win evaluation of a machine, on the slot controller's object. When the reels have stopped
+// (and the end-of-spin phases have run) the spin round asks it to search the spin's win: the best
+// row of the working pay table for every selected line, the scatter win, and the jackpots hit. The
+// result stays until the next ResetWin. A second, independent search (the ...Calc operations)
+// runs on the icon ids the controller predicts into the ray casters, for payout measurement.
+//
+// Win arithmetic is 64-bit and saturates: a line pay times several multipliers times the bet
+// level goes past 32 bits. No bet level or jackpot amount is applied here.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Reflect.h"
+#include "slot/core/LineWin.h"
+#include "slot/core/WinCalcData.h"
+
+class JackPot;
+class LineBehavior;
+class LinesController;
+class PayLine;
+class ScatterPay;
+class SlotControls;
+class SlotController;
+class SlotGroupBehavior;
+class SlotSymbol;
+
+class WinController : public engine::Behaviour {
+    ENGINE_COMPONENT(WinController, engine::Behaviour)
+public:
+    // Contained in the winTag of the win animation templates the scenes mean to be chosen.
+    static constexpr std::string_view kDefaultWinTag = "win";
+    static constexpr float kMinLineWinShowTime = 1.f;
+
+    engine::Ref<LinesController> linesController;
+    std::string winTag{kDefaultWinTag};
+    float lineWinShowTime = 5.f;  // seconds per shown line win, at least kMinLineWinShowTime
+    ENGINE_FIELDS(linesController, winTag, lineWinShowTime)
+
+    // Show mode flags of the win show.
+    bool sequencedFlashing = false;
+    bool showOneLine = false;
+
+    // Takes the controller on the same object and its controls, scatter id and switch; the pay
+    // tables and reels are read from the controller as they are (shared, not copied).
+    void InitFromSlot();
+
+    void SearchWin();
+    // Line, scatter and jackpot flags; jackPots receives the jackpots hit. True when any is set.
+    bool HasAnyWin(bool& lineWin, bool& scatterWin, std::vector<engine::Ref<JackPot>>& jackPots);
+    // Every jackpot of the controls, in order, that wins after its own search.
+    std::vector<engine::Ref<JackPot>> SearchJackPotWins();
+
+    std::int64_t GetLineWinCoins() const;
+    std::int64_t GetScatterWinCoins() const;
+    // Line and scatter pays, in units of the line bet.
+    std::int64_t GetWinCoins() const;
+    std::int64_t GetWinSpins() const;
+    // Product over winning lines and the scatter of multipliers of 2 or more.
+    std::int64_t GetPayMultiplier() const;
+    // Lines: a 0 counts 1, other values as they are; scatter: below 2 counts 1. A negative product
+    // never removes free spins: it counts 0.
+    std::int64_t GetFreeSpinsMultiplier() const;
+    // GetWinSpins x GetFreeSpinsMultiplier, kept within 0 .. int max.
+    int GetWinFreeSpins() const;
+    int GetWinLinesCount() const;
+    std::vector<LineBehavior*> GetWinLines() const;
+    // Raises the win event of every winning line that has one, in line order.
+    void StartLineEvents();
+    void ResetWin();
+    void HideAllLines();
+
+    // The scatter win of the last search, or null.
+    const LineWin* scatterWin() const { return scatterWin_ ? &*scatterWin_ : nullptr; }
+    // The scatter symbols of the last search (empty unless a scatter row paid); null after ResetWin.
+    const std::shared_ptr<LineWin::SymbolList>& scatterSymbols() const { return scatterSymbols_; }
+    SlotController* slot() const { return slot_.Get(); }
+    SlotControls* controls() const { return controls_.Get(); }
+
+    void SearchWinCalc();
+    std::int64_t GetLineWinCoinsCalc() const;
+    std::int64_t GetLineWinSpinsCalc() const;
+    std::int64_t GetLinePayMultiplierCalc() const;
+    int GetWinLinesCountCalc() const;
+    std::int64_t GetScatterWinCoinsCalc() const;
+    std::int64_t GetScatterWinSpinsCalc() const;
+    std::int64_t GetScatterPayMultiplierCalc() const;
+    const WinCalcData* scatterWinCalc() const { return scatterWinCalc_ ? &*scatterWinCalc_ : nullptr; }
+
+    void Start() override;
+
+private:
+    // The lines controller's lines, or none.
+    const std::vector<engine::Ref<LineBehavior>>* Lines() const;
+    const std::vector<PayLine>* FullPayTable() const;
+    const std::vector<ScatterPay>* ScatterPayTable() const;
+
+    engine::Ref<SlotController> slot_;
+    engine::Ref<SlotControls> controls_;
+    int scatter_id_ = 0;
+    bool useScatter_ = false;
+    std::optional<LineWin> scatterWin_;
+    std::shared_ptr<LineWin::SymbolList> scatterSymbols_;
+    std::optional<WinCalcData> scatterWinCalc_;
+    std::vector<SlotSymbol*> reelScratch_;
+};

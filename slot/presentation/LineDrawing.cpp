@@ -1,0 +1,35 @@
+#include "slot/presentation/LineDrawing.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/world/Material.h"
+#include "slot/core/LineRendererBase.h"
+#include "slot/core/RayCaster.h"
+#include "slot/presentation/LineCreator.h"
+
+namespace LineDrawing {
+
+std::vector<engine::Vector3> LinePoints(const LineRendererBase& renderer) {
+    std::vector<engine::Vector3> points;
+    const LineCreator* creator = renderer.lineCreator();
+    if (creator && creator->enabled() && creator->HandlesCount() >= 2) {
+        points.reserve(creator->handlesPositions.size());
+        for (const engine::Vector3& handle : creator->handlesPositions) {
+            points.push_back(renderer.transform()->TransformPoint(handle));
+        }
+        return points;
+    }
+    for (const auto& caster : renderer.rayCasters()) {
+        if (caster) points.push_back(caster->transform()->position());
+    }
+    return points;
+}
+
+std::shared_ptr<engine::Material> MaterialOf(const std::shared_ptr<engine::Material>& material) {
+    return material ? material : std::make_shared<engine::Material>(std::string(kDefaultShader));
+}
+
+float PulseFactor(float v) { return (std::cos(v) + 1.f) / 2.f; }
+
+}  // namespace LineDrawing
