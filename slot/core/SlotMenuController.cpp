@@ -1,5 +1,7 @@
 #include "slot/core/SlotMenuController.h"
 
+#include "slot/presentation/SceneLoader.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -14,7 +16,8 @@ void SlotMenuController::Start() { CollectButtons(); }
 void SlotMenuController::CollectButtons() {
     if (collected_) return;
     collected_ = true;
-    for (engine::Button* button : gameObject()->GetComponentsInChildren<engine::Button>(true)) buttons_.emplace_back(button);
+    for (engine::Button* button : gameObject()->GetComponentsInChildren<engine::Button>(true))
+        buttons_.emplace_back(button);
 }
 
 void SlotMenuController::SetControlActivity(bool activity) {
@@ -23,6 +26,10 @@ void SlotMenuController::SetControlActivity(bool activity) {
     for (const auto& button : buttons_) {
         if (button) button->interactable = activity;
     }
+}
+
+void SlotMenuController::Lobby_Click() {
+    if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadScene(kLobbySceneIndex);
 }
 
 void SlotMenuController::Quit() { engine::Engine::Quit(); }

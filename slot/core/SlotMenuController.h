@@ -19,7 +19,11 @@ public:
 
     bool ControlActivity() const { return controlActivity_; }
     // Stores the activity and sets every collected button's interactable flag.
+    static constexpr int kLobbySceneIndex = 0;
+
     void SetControlActivity(bool activity);
+    // Back to the first scene through the kit's scene loader (nothing without one).
+    void Lobby_Click();
     void Quit();
 
     void Start() override;

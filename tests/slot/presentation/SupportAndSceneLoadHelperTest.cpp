@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "slot/core/SlotMenuController.h"
 #include "slot/presentation/SceneLoadHelper.h"
 #include "slot/presentation/SceneLoader.h"
 #include "slot/presentation/SupportButton.h"
@@ -67,6 +68,17 @@ TEST_F(SceneLoadHelperTest, WithoutAutoLoadOrALoaderNothingHappens) {
     EXPECT_EQ(ActiveScene(), "Menu");
     Helper(true, 0.f, 1)->LoadSceneByIndex(1);  // no scene loader in the scene
     Frames(30);
+    EXPECT_EQ(ActiveScene(), "Menu");
+}
+
+TEST_F(SceneLoadHelperTest, LobbyButtonGoesBackToTheFirstScene) {
+    auto* kit = engine::GameObject::Create("Kit");
+    engine::DontDestroyOnLoad(kit);
+    kit->AddComponent<SceneLoader>();
+    SceneManager::LoadScene("Game");
+    auto* menu = engine::GameObject::Create("Menu")->AddComponent<SlotMenuController>();
+    menu->Lobby_Click();
+    Frames(600);
     EXPECT_EQ(ActiveScene(), "Menu");
 }
 
