@@ -106,24 +106,28 @@ void JackPot::ShowAmount(std::int64_t amount) {
 void JackPot::SearchWin() {
     winSymbols_.reset();
     if (!isActiveAndEnabled()) return;
-    iconGroups_.clear();
+    groupCount_ = 0;
     if (const SlotController* machine = slot.Get()) {
         for (const auto& reel : machine->slotGroupsBeh) {
             if (!reel) continue;
             for (const auto& caster : reel->RayCasters()) {
                 SlotSymbol* symbol = caster ? caster->Symbol() : nullptr;
                 if (!symbol) continue;
-                auto group = std::find_if(iconGroups_.begin(), iconGroups_.end(),
+                const auto end = iconGroups_.begin() + static_cast<std::ptrdiff_t>(groupCount_);
+                auto group = std::find_if(iconGroups_.begin(), end,
                                           [id = symbol->IconID](const auto& g) { return g.first == id; });
-                if (group == iconGroups_.end()) {
-                    iconGroups_.emplace_back(symbol->IconID, LineWin::SymbolList{});
-                    group = std::prev(iconGroups_.end());
+                if (group == end) {
+                    if (groupCount_ == iconGroups_.size()) iconGroups_.emplace_back();
+                    group = iconGroups_.begin() + static_cast<std::ptrdiff_t>(groupCount_++);
+                    group->first = symbol->IconID;
+                    group->second.clear();
                 }
                 group->second.emplace_back(symbol);
             }
         }
     }
-    for (const auto& [id, symbols] : iconGroups_) {
+    for (std::size_t i = 0; i < groupCount_; ++i) {
+        const auto& [id, symbols] = iconGroups_[i];
         if (jp_symbol_id != kAnySymbol && id != jp_symbol_id) continue;
         if (static_cast<int>(symbols.size()) == symbolsCount) {
             winSymbols_ = std::make_shared<LineWin::SymbolList>(symbols);

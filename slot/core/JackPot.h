@@ -121,7 +121,10 @@ private:
 
     std::int64_t amount_ = 0;
     std::shared_ptr<LineWin::SymbolList> winSymbols_;
-    std::vector<std::pair<int, LineWin::SymbolList>> iconGroups_;  // in order of first appearance
+    // The symbols by icon id, in order of first appearance: the first groupCount_ entries (the
+    // storage is kept from search to search).
+    std::vector<std::pair<int, LineWin::SymbolList>> iconGroups_;
+    std::size_t groupCount_ = 0;
     engine::Ref<PopUpsController> winMessage_;
     engine::Ref<engine::GameObject> winCelebration_;
     std::vector<engine::EventSubscription> subscriptions_;

@@ -10,7 +10,7 @@ ENGINE_REGISTER_COMPONENT(RayCaster)
 
 void RayCaster::FindSymbol() {
     const engine::Vector3 here = transform()->position();
-    std::vector<engine::Collider2D*> hits;
+    static std::vector<engine::Collider2D*> hits;  // reused: every caster queries at every spin end
     engine::Physics2D::OverlapPointNonAlloc(engine::Vector2{here.x, here.y}, hits);
     SlotSymbol* nearest = nullptr;
     float nearestDistance = 0.f;

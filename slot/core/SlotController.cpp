@@ -20,6 +20,7 @@
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/ReelStopGenerator.h"
 #include "slot/core/SlotPlayer.h"
+#include "slot/core/SlotEvents.h"
 #include "slot/core/SpinButtonBehavior.h"
 #include "slot/core/SpinStates.h"
 #include "slot/presentation/GuiController.h"
@@ -243,6 +244,7 @@ constexpr float kJackPotAutoTime = 5.f;
 constexpr float kJackPotTime = 3.f;
 constexpr float kLossPause = 1.f;
 constexpr float kWinCoinsWait = 0.2f;
+constexpr float kScatterBonusWait = 1.f;
 constexpr float kFreeSpinSoundDelay = 1.5f;
 
 void ShowSpinLook(std::string_view look) {
@@ -253,6 +255,11 @@ void ShowSpinLook(std::string_view look) {
 bool PopUpOpen() {
     GuiController* gui = GuiController::Instance();
     return gui && !gui->HasNoPopUp();
+}
+
+bool MiniGameRunning() {
+    SlotEvents* events = SlotEvents::Instance();
+    return events && events->MiniGameStarted();
 }
 
 void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float delay = SoundMaster::kNoDelay) {
@@ -469,6 +476,7 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
         co_await engine::WaitForSeconds(longShow ? kJackPotAutoTime : kJackPotTime);
         if (engine::Ref<JackPot>(jp)) jp->SetCount(0);
     }
+    if (MiniGameRunning()) co_await engine::WaitWhile(MiniGameRunning);
     if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
     const std::int64_t coins = win ? win->GetWinCoins() * win->GetPayMultiplier() : 0;
     const float winLevel = GameConstants::GetWinLevel((isDouble ? 2 : 1) * coins, 0);
@@ -504,7 +512,18 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
     } else {
         showFreeGamesMessage_ = autoFree;
     }
+    if (MiniGameRunning()) co_await engine::WaitWhile(MiniGameRunning);
     if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    if (const LineWin* scatter = win ? win->scatterWin() : nullptr; scatter && scatter->WinEvent()) {
+        // Copied: the evaluator's records may be reset while the bonus game runs.
+        const engine::UnityEvent<> scatterEvent = *scatter->WinEvent();
+        co_await engine::WaitForSeconds(kScatterBonusWait);
+        if (SlotEvents* events = SlotEvents::Instance(); events && controls)
+            events->SetMiniGameBetLevel(controls->BetLevel());
+        scatterEvent.Invoke();
+        if (MiniGameRunning()) co_await engine::WaitWhile(MiniGameRunning);
+        if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    }
     float progress = winSpinLevelProgress * static_cast<float>(winLinesCount);
     if (useLineBetProgressMultiplier && ctrl) progress *= static_cast<float>(ctrl->LineBet());
     if (player) player->AddLevelProgress(progress);

@@ -31,10 +31,9 @@ void WildFeature::CollectWilds() {
     wildReels.clear();
     const SlotController* machine = slot.Get();
     if (!machine) return;
-    std::vector<SlotSymbol*> found;
     for (const auto& reel : machine->slotGroupsBeh) {
-        if (reel && reel->HasSymbolInAnyRayCaster(wild_id, found)) {
-            wildSymbols.insert(wildSymbols.end(), found.begin(), found.end());
+        if (reel && reel->HasSymbolInAnyRayCaster(wild_id, found_)) {
+            wildSymbols.insert(wildSymbols.end(), found_.begin(), found_.end());
         }
     }
     for (const auto& symbol : wildSymbols) {

@@ -37,6 +37,7 @@ public:
     void CollectWilds();
 
 private:
+    std::vector<SlotSymbol*> found_;  // reused by CollectWilds
     engine::EventSubscription startSpin_;
     engine::EventSubscription endSpin_;
 };

@@ -42,6 +42,8 @@ std::int64_t G(int v) { return v != 0 ? v : 1; }
 
 void WinController::Start() { InitFromSlot(); }
 
+void WinController::OnValidate() { lineWinShowTime = std::max(lineWinShowTime, kMinLineWinShowTime); }
+
 void WinController::InitFromSlot() {
     slot_.Reset(GetComponent<SlotController>());
     SlotController* machine = slot_.Get();

@@ -92,6 +92,8 @@ public:
     std::int64_t GetScatterPayMultiplierCalc() const;
     const WinCalcData* scatterWinCalc() const { return scatterWinCalc_ ? &*scatterWinCalc_ : nullptr; }
 
+    // Editor validation: the show time stays at kMinLineWinShowTime or more.
+    void OnValidate();
     void Start() override;
 
 private:

@@ -8,9 +8,7 @@
 #include "slot/core/RayCaster.h"
 #include "slot/presentation/LineCreator.h"
 
-namespace LineDrawing {
-
-std::vector<engine::Vector3> LinePoints(const LineRendererBase& renderer) {
+std::vector<engine::Vector3> LineDrawing::LinePoints(const LineRendererBase& renderer) {
     std::vector<engine::Vector3> points;
     const LineCreator* creator = renderer.lineCreator();
     if (creator && creator->enabled() && creator->HandlesCount() >= 2) {
@@ -26,10 +24,8 @@ std::vector<engine::Vector3> LinePoints(const LineRendererBase& renderer) {
     return points;
 }
 
-std::shared_ptr<engine::Material> MaterialOf(const std::shared_ptr<engine::Material>& material) {
+std::shared_ptr<engine::Material> LineDrawing::MaterialOf(const std::shared_ptr<engine::Material>& material) {
     return material ? material : std::make_shared<engine::Material>(std::string(kDefaultShader));
 }
 
-float PulseFactor(float v) { return (std::cos(v) + 1.f) / 2.f; }
-
-}  // namespace LineDrawing
+float LineDrawing::PulseFactor(float v) { return (std::cos(v) + 1.f) / 2.f; }

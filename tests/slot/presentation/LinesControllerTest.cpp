@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/world/SpriteRenderer.h"
 #include "slot/core/LineBehavior.h"
+#include "slot/core/LineRendererBase.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/presentation/LineButtonBehavior.h"
@@ -100,6 +102,92 @@ TEST_F(LinesControllerTest, LineButtonsChooseTheCount) {
     EXPECT_EQ(controls->SelectedLinesCount(), 7);
     lines->HideAllLines();  // no drawings: the selection stays
     EXPECT_EQ(controls->SelectedLinesCount(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LinesControllerCombinations, TheOdometerCoversEveryCasterOfEveryReel) {
+    struct Case {
+        std::vector<int> counts;
+        std::size_t lines;
+        std::vector<int> first, second, last;
+    };
+    const Case cases[] = {
+        {{3, 3, 3, 3, 3}, 243, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 2}, {3, 3, 3, 3, 3}},
+        {{3, 0, 3}, 9, {1, 0, 1}, {1, 0, 2}, {3, 0, 3}},
+        {{0, 0}, 1, {0, 0}, {}, {0, 0}},
+        {{}, 1, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto combos = LinesController::GetCombinations(c.counts);
+        ASSERT_EQ(combos.size(), c.lines);
+        EXPECT_EQ(combos.front(), c.first);
+        if (combos.size() > 1) EXPECT_EQ(combos[1], c.second);
+        EXPECT_EQ(combos.back(), c.last);
+    }
+    EXPECT_EQ(LinesController::GetCombinations({3, 3, 3, 3, 3})[3], (std::vector<int>{1, 1, 1, 2, 1}));
+}
+
+// A lines controller that replaces two scene lines by every line of a machine's casters.
+class GeneratedLinesTest : public slottest::SlotTest {
+protected:
+    void Make(int reelCount, std::function<void(slottest::Machine&)> adjust = {}) {
+        m = slottest::Machine::Make(slottest::Machine::kStrip, reelCount);
+        if (adjust) adjust(m);
+        engine::GameObject::Create("Player")->AddComponent<SlotPlayer>();
+        engine::GameObject* panel = engine::GameObject::Create("Panel");
+        panel->SetActive(false);
+        controls = panel->AddComponent<SlotControls>();
+        lines = engine::GameObject::Create("Lines", panel->transform())->AddComponent<LinesController>();
+        lines->controls = controls;
+        lines->slot = m.slot;
+        lines->createAllPossibleLines = true;
+        controls->linesController = lines;
+        for (int n : {1, 2}) {
+            engine::GameObject::Create("Scene" + std::to_string(n), lines->transform())->AddComponent<LineBehavior>()->number = n;
+        }
+        engine::GameObject* templateObject = engine::GameObject::Create("Renderer");
+        templateObject->SetActive(false);
+        lines->slotLineRendererTemplate = templateObject->AddComponent<LineRendererBase>();
+        panel->SetActive(true);
+        Frames(2);
+    }
+    slottest::Machine m;
+    SlotControls* controls = nullptr;
+    LinesController* lines = nullptr;
+};
+
+TEST_F(GeneratedLinesTest, FiveReelsOfThreeGive243NumberedLines) {
+    Make(5);
+    ASSERT_EQ(lines->LinesCount(), 243);
+    for (int i = 0; i < 243; ++i) {
+        const LineBehavior* line = lines->Lines()[static_cast<std::size_t>(i)].Get();
+        EXPECT_EQ(line->number, i + 1);
+        EXPECT_TRUE(line->lineRenderer());
+    }
+    EXPECT_EQ(lines->gameObject()->GetComponentsInChildren<LineBehavior>(true).size(), 243u);  // the scene's lines are gone
+    const LineBehavior* second = lines->Lines()[1].Get();
+    EXPECT_EQ(second->gameObject()->name(), std::string(LinesController::kGeneratedLineName) + "2");
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(second->rayCasters[static_cast<std::size_t>(r)], m.reels[static_cast<std::size_t>(r)]->rayCasters[0]);
+    EXPECT_EQ(second->rayCasters[4], m.reels[4]->rayCasters[1]);
+    EXPECT_EQ(controls->SelectedLinesCount(), 243);
+
+    // With generated lines a count already set is kept.
+    controls->SetSelectedLinesCount(20, false);
+    lines->SelectAllLines(true);
+    EXPECT_EQ(controls->SelectedLinesCount(), 20);
+}
+
+TEST_F(GeneratedLinesTest, AReelWithoutCastersGivesNoneInEveryLine) {
+    Make(3, [](slottest::Machine& machine) { machine.reels[1]->rayCasters.clear(); });
+    ASSERT_EQ(lines->LinesCount(), 9);
+    for (const auto& line : lines->Lines()) {
+        ASSERT_EQ(line->rayCasters.size(), 3u);
+        EXPECT_FALSE(line->rayCasters[1]);
+        EXPECT_TRUE(line->rayCasters[0] && line->rayCasters[2]);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "slot/core/SlotEvents.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "foundation/AnimUtil.h"
+#include "foundation/AuManager.h"
+#include "foundation/CommonExtensions.h"
+#include "foundation/GameLog.h"
+#include "foundation/PlayerData.h"
+#include "foundation/ResUtil.h"
+#include "shell/MinerAnimUtil.h"
+#include "shell/sdk/SDKAdapter.h"
+#include "slot/core/SlotPlayer.h"
+#include "slot/presentation/FortuneWheelInstantiator.h"
+#include "slot/presentation/GuiController.h"
+#include "slot/presentation/PopUpsController.h"
+#include "slot/presentation/SoundMaster.h"
+#include "slot/presentation/WheelController.h"
+
+ENGINE_REGISTER_COMPONENT(SlotEvents)
+
+void SlotEvents::Awake() {
+    instance_.Reset(this);
+    if (VantorFW::FortuneWheelInstantiator* instantiator = Instantiator.Get())
+        wheelResult_ = instantiator->SpinResultEvent.SubscribeScoped([this](int coins, bool) { OnWheelResult(coins); });
+}
+
+float SlotEvents::MiniGameBetLevel() const {
+    const SlotEvents* live = instance_.Get();
+    return live ? live->miniGameBetLevel_ : miniGameBetLevel_;
+}
+
+void SlotEvents::SetMiniGameBetLevel(float level) {
+    SlotEvents* live = instance_.Get();
+    (live ? live : this)->miniGameBetLevel_ = level;
+}
+
+bool SlotEvents::MiniGameStarted() const {
+    const VantorFW::FortuneWheelInstantiator* instantiator = Instantiator.Get();
+    return instantiator && instantiator->fortuneWheel.Get() != nullptr;
+}
+
+void SlotEvents::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) const {
+    if (SoundMaster* sound = SoundMaster::Instance()) sound->PlayClip(0.f, clip);
+}
+
+void SlotEvents::ShowFortuneWheel(bool) {
+    PlayClip(bonusSound);
+    VantorFW::FortuneWheelInstantiator* instantiator = Instantiator.Get();
+    if (!instantiator) {
+        GameLog::LogWarning(kNoInstantiatorLog);
+        return;
+    }
+    instantiator->Create(miniGameBetLevel_, autoStartMiniGame);
+    if (VantorFW::WheelController* wheel = instantiator->fortuneWheel.Get())
+        wheel->SetBlocked(autoStartMiniGame, autoStartMiniGame);
+}
+
+void SlotEvents::ShowChestMiniGame() {
+    if (GuiController* gui = GuiController::Instance()) gui->ShowPopUp(chestsTemplate.Get());
+    else GameLog::LogWarning(kNoGuiLog);
+}
+
+void SlotEvents::AddLevelProgress(float progress) {
+    if (SlotPlayer* player = SlotPlayer::Instance()) player->AddLevelProgress(progress);
+    else GameLog::LogWarning(kNoPlayerLog);
+    PlayClip(winCoinsSound);
+}
+
+void SlotEvents::OnWheelResult(int coins) {
+    AuManager::PlaySound(kWheelWinSound);
+    const engine::Vector3 target = ResUtil::GetVar<engine::Vector3>(kCoinTargetKey);
+    // Only static services below: the hub may be gone when the coins land.
+    AnimUtil::PlayCoinEffect(engine::Vector3::zero(), target, kCoinType, kCoinEmitTime).Then([coins, target] {
+        PlayerData& player = PlayerData::I();
+        player.SetGold(player.Gold() + coins);
+        const engine::Vector3 at{target.x + kScoreOffsetX, target.y + kScoreOffsetY, target.z};
+        MinerAnimUtil::MinerScoreAnim(at, std::string(kScorePrefix) + CommonExtensions::CurrencyFmt(coins));
+        SDKAdapter::OpenPopupBox();
+    });
+}

@@ -1,0 +1,95 @@
+#include "slot/core/SlotEvents.h"
+
+#include <gtest/gtest.h>
+
+#include "../presentation/WheelTestUtil.h"
+#include "engine/GameObject.h"
+#include "foundation/PlayerData.h"
+#include "foundation/ResUtil.h"
+#include "slot/core/SlotPlayer.h"
+#include "slot/presentation/FortuneWheelInstantiator.h"
+#include "slot/presentation/Sector.h"
+#include "slot/presentation/WheelController.h"
+#include "slot/SlotTestUtil.h"
+
+namespace {
+
+using VantorFW::FortuneWheelInstantiator;
+
+// A hub on a wheel instantiator whose template is an eight-sector wheel.
+class SlotEventsTest : public slottest::SlotTest {
+protected:
+    void SetUp() override {
+        SlotTest::SetUp();
+        engine::GameObject* holder = engine::GameObject::Create("Templates");
+        holder->SetActive(false);
+        wheel = wheeltest::MakeWheel(8, holder->transform());
+        instantiator = engine::GameObject::Create("Instantiator")->AddComponent<FortuneWheelInstantiator>();
+        instantiator->fortuneWheelTemplate = wheel.controller;
+        hub = MakeHub();
+        ResUtil::SetVar(SlotEvents::kCoinTargetKey, engine::Vector3{2.f, 5.f, 0.f});
+        Frames(1);
+    }
+    SlotEvents* MakeHub() {
+        engine::GameObject* object = engine::GameObject::Create("SlotEvents");
+        object->SetActive(false);
+        auto* events = object->AddComponent<SlotEvents>();
+        events->Instantiator = instantiator;
+        object->SetActive(true);
+        return events;
+    }
+
+    wheeltest::Wheel wheel;
+    FortuneWheelInstantiator* instantiator = nullptr;
+    SlotEvents* hub = nullptr;
+};
+
+TEST_F(SlotEventsTest, AutoStartedWheelIsBlockedAndCountsAsRunning) {
+    EXPECT_FALSE(hub->MiniGameStarted());
+    hub->SetMiniGameBetLevel(10.f);
+    hub->ShowFortuneWheel(false);
+    ASSERT_TRUE(instantiator->fortuneWheel);
+    EXPECT_TRUE(hub->MiniGameStarted());
+    VantorFW::WheelController* open = instantiator->fortuneWheel.Get();
+    EXPECT_FALSE(open->spinButton->interactable);
+    EXPECT_FALSE(open->backGroundButton->interactable);
+    // Sector coins scaled by the bet level.
+    EXPECT_EQ(open->GetComponentInChildren<VantorFW::Sector>()->coins, 1000);
+}
+
+TEST_F(SlotEventsTest, WithoutAutoStartNoWheelOpens) {
+    hub->autoStartMiniGame = false;
+    hub->ShowFortuneWheel();
+    EXPECT_FALSE(instantiator->fortuneWheel);
+    EXPECT_FALSE(hub->MiniGameStarted());
+}
+
+TEST_F(SlotEventsTest, BetLevelLivesOnTheLastHub) {
+    SlotEvents* first = hub;
+    SlotEvents* last = MakeHub();
+    EXPECT_EQ(SlotEvents::Instance(), last);
+    first->SetMiniGameBetLevel(4.f);
+    EXPECT_EQ(last->MiniGameBetLevel(), 4.f);
+    EXPECT_EQ(first->MiniGameBetLevel(), 4.f);
+}
+
+TEST_F(SlotEventsTest, WheelResultPaysItsCoinsOnce) {
+    PlayerData::I().SetGold(100.0);
+    instantiator->SpinResultEvent.Invoke(250, false);
+    Frames(120);
+    EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 350.0);
+    // Nothing to pay still runs through and adds nothing.
+    instantiator->SpinResultEvent.Invoke(0, false);
+    Frames(120);
+    EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 350.0);
+}
+
+TEST_F(SlotEventsTest, LevelProgressGoesToThePlayer) {
+    auto* player = engine::GameObject::Create("Player")->AddComponent<SlotPlayer>();
+    Frames(1);
+    const float before = player->LevelProgress();
+    hub->AddLevelProgress_50();
+    EXPECT_FLOAT_EQ(player->LevelProgress(), before + 50.f);
+}
+
+}  // namespace
