@@ -424,7 +424,7 @@ engine::Routine SlotController::SpinRoundRoutine(bool endless) {
                                static_cast<double>(win->GetLineWinCoins() * multiplier) +
                                static_cast<double>(win->GetScatterWinCoins() * multiplier);
         if (baseWin > 0) WinCoinsEvent.Invoke(baseWin);
-        const int freeSpins = static_cast<int>(win->GetWinSpins() * win->GetFreeSpinsMultiplier());
+        const int freeSpins = win->GetWinFreeSpins();
         if (freeSpins > 0) FreeSpinWinEvent.Invoke(freeSpins);
         const bool isDouble = false;  // the shell's double block arrives with the game shell
         const float winLevel = GameConstants::GetWinLevel(static_cast<std::int64_t>((isDouble ? 2 : 1) * baseWin), 0);
@@ -483,8 +483,9 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
     const double betLevel = isDouble ? 2.0 * spinBetLevel_ : spinBetLevel_;
     const std::int64_t winCoins = static_cast<std::int64_t>(betLevel * static_cast<double>(coins));
     GameLog::Log(kWinLog, winCoins, betLevel, winLevel);
-    if (player) player->AddWinCoins(jackPotWinCoins_ + winCoins);
-    const int freeSpinsWon = win ? static_cast<int>(win->GetWinSpins() * win->GetFreeSpinsMultiplier()) : 0;
+    // The counter already holds the jackpots (set as each was paid): add the line and scatter win once.
+    if (player) player->AddWinCoins(winCoins);
+    const int freeSpinsWon = win ? win->GetWinFreeSpins() : 0;
     const int winLinesCount = win ? win->GetWinLinesCount() : 0;
     if (winCoins >= 1) {
         co_await engine::WaitForSeconds(kWinCoinsWait);

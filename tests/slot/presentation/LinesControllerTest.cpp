@@ -124,7 +124,9 @@ TEST(LinesControllerCombinations, TheOdometerCoversEveryCasterOfEveryReel) {
         const auto combos = LinesController::GetCombinations(c.counts);
         ASSERT_EQ(combos.size(), c.lines);
         EXPECT_EQ(combos.front(), c.first);
-        if (combos.size() > 1) EXPECT_EQ(combos[1], c.second);
+        if (combos.size() > 1) {
+            EXPECT_EQ(combos[1], c.second);
+        }
         EXPECT_EQ(combos.back(), c.last);
     }
     EXPECT_EQ(LinesController::GetCombinations({3, 3, 3, 3, 3})[3], (std::vector<int>{1, 1, 1, 2, 1}));
