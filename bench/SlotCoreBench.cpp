@@ -47,7 +47,8 @@ BENCHMARK(BM_StopGeneratorTwisterDraw)->Arg(30)->Arg(300);
 void BM_FullPayTable(benchmark::State& state) {
     engine::Engine::Reset();
     auto* slot = engine::GameObject::Create("Machine")->AddComponent<SlotController>();
-    for (int i = 0; i < kIcons; ++i) slot->slotIcons.emplace_back(nullptr, std::vector<engine::Ref<WinSymbolBehavior>>{}, true);
+    for (int i = 0; i < kIcons; ++i)
+        slot->slotIcons.emplace_back(nullptr, std::vector<engine::Ref<WinSymbolBehavior>>{}, true);
     slot->wild_id = kIcons - 1;
     slot->useWild = true;
     slot->useWildInFirstPosition = state.range(1) != 0;

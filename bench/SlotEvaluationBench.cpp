@@ -22,8 +22,8 @@
 #include "slot/core/LineBehavior.h"
 #include "slot/core/PayLine.h"
 #include "slot/core/RayCaster.h"
-#include "slot/core/SlotControls.h"
 #include "slot/core/SlotController.h"
+#include "slot/core/SlotControls.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SlotSymbol.h"
@@ -74,7 +74,7 @@ Machine Build(int lineCount) {
     slot->useWild = true;
     slot->useScatter = true;
     slot->tilesCount = kTiles;
-    slot->payTable = {Row({0, 0, 0, -1, -1}, 10, 0), Row({0, 0, 0, 0, -1}, 40, 0),   Row({0, 0, 0, 0, 0}, 100, 0),
+    slot->payTable = {Row({0, 0, 0, -1, -1}, 10, 0),    Row({0, 0, 0, 0, -1}, 40, 0), Row({0, 0, 0, 0, 0}, 100, 0),
                       Row({1, 1, 1, -1, -1}, 20, 0, 2), Row({2, 2, 2, 2, 2}, 200, 3), Row({4, 4, 4, -1, -1}, 0, 5),
                       Row({3, 3, 3, -1, -1}, 15, 0, 3)};
     ScatterPay three;
@@ -96,7 +96,8 @@ Machine Build(int lineCount) {
         engine::GameObject* reelObject = engine::GameObject::Create("Reel" + std::to_string(r), root->transform());
         reelObject->transform()->SetLocalPosition({4.f * static_cast<float>(r), 0.f, 0.f});
         auto* reel = reelObject->AddComponent<SlotGroupBehavior>();
-        for (std::size_t i = 0; i < kStrip.size(); ++i) reel->symbOrder.push_back(kStrip[(i + kTurns[r]) % kStrip.size()]);
+        for (std::size_t i = 0; i < kStrip.size(); ++i)
+            reel->symbOrder.push_back(kStrip[(i + kTurns[r]) % kStrip.size()]);
         for (int row = 0; row < kRows; ++row) {
             engine::GameObject* probe = engine::GameObject::Create("Ray", reelObject->transform());
             probe->transform()->SetLocalPosition({0.f, radius * std::sin(static_cast<float>(1 - row) * step), 0.f});
@@ -125,8 +126,8 @@ Machine Build(int lineCount) {
             // Spread over the combinations so the lines differ in more than the last reel.
             const auto& combo = combinations[static_cast<std::size_t>(n * 12 % combinations.size())];
             for (int r = 0; r < kReels; ++r) {
-                line->rayCasters.push_back(
-                    slot->slotGroupsBeh[static_cast<std::size_t>(r)]->rayCasters[static_cast<std::size_t>(combo[r] - 1)]);
+                line->rayCasters.push_back(slot->slotGroupsBeh[static_cast<std::size_t>(r)]
+                                               ->rayCasters[static_cast<std::size_t>(combo[r] - 1)]);
             }
         }
     }
@@ -177,7 +178,8 @@ void BM_EvaluateSpin(benchmark::State& state) {
     }
     state.counters["allocs/spin"] =
         static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(state.iterations());
-    state.counters["spins/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["spins/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["winning lines"] = static_cast<double>(m.win->GetWinLinesCount());
     engine::Engine::Reset();
 }

@@ -186,8 +186,8 @@ bool AnimUtil::IsCoinSystem(engine::GameObject* child) {
     return std::string_view(child->name()).starts_with(kCoinPrefix);
 }
 
-AnimUtil::Promise AnimUtil::PlayCoinEffect(engine::Vector3 origPosG, engine::Vector3 targetPos,
-                                           std::string_view type, float emitDur, std::string_view prefName) {
+AnimUtil::Promise AnimUtil::PlayCoinEffect(engine::Vector3 origPosG, engine::Vector3 targetPos, std::string_view type,
+                                           float emitDur, std::string_view prefName) {
     engine::GameObject* burst = prefName.empty() ? SpawnDefaultBurst() : InitGO(prefName);
     if (!burst) return ResolvedPromise();
     burst->transform()->SetPosition(origPosG);
@@ -195,8 +195,8 @@ AnimUtil::Promise AnimUtil::PlayCoinEffect(engine::Vector3 origPosG, engine::Vec
     return StartCoinEffect(burst, targetPos, std::string(type), emitDur);
 }
 
-AnimUtil::Promise AnimUtil::PlayCoinEffectW(engine::Vector3 origPosW, engine::Vector3 targetPos,
-                                            std::string_view type, float emitDur, std::string_view prefName) {
+AnimUtil::Promise AnimUtil::PlayCoinEffectW(engine::Vector3 origPosW, engine::Vector3 targetPos, std::string_view type,
+                                            float emitDur, std::string_view prefName) {
     if (!CanvasUtil::CanvasTrans() || !engine::Camera::main()) {
         engine::Log::Warning(Concat(kNoCamera, kWhatCoins));
         return ResolvedPromise();
@@ -339,7 +339,8 @@ void AnimUtil::RegisterRoll(const std::string& key, const engine::RoutineHandle&
     if (!*ended) runningRoutines_[key] = handle;
 }
 
-AnimUtil::Promise AnimUtil::NumberAnim(engine::Text* txt, std::int64_t to, std::int64_t from, std::string_view fmtType) {
+AnimUtil::Promise AnimUtil::NumberAnim(engine::Text* txt, std::int64_t to, std::int64_t from,
+                                       std::string_view fmtType) {
     if (!engine::IsAlive(txt)) {
         engine::Log::Warning(Concat(kNoTarget, kWhatRoll));
         return ResolvedPromise();
@@ -495,8 +496,8 @@ AnimUtil::Promise AnimUtil::MoveScaleTo(engine::GameObject* go, std::optional<en
     };
     engine::Transform* transform = go->transform();
     if (targetPos) {
-        engine::Tween tween = isLocal ? engine::DOLocalMove(transform, *targetPos, ts)
-                                      : engine::DOMove(transform, *targetPos, ts);
+        engine::Tween tween =
+            isLocal ? engine::DOLocalMove(transform, *targetPos, ts) : engine::DOMove(transform, *targetPos, ts);
         tween.SetEase(engine::Ease::InOutCubic);
         if (delay > kEpsilon) tween.SetDelay(delay);
         tween.OnComplete(complete);
@@ -617,8 +618,7 @@ AnimUtil::Promise AnimUtil::ParAnim(std::string_view name, engine::Vector3 pos, 
 
 // ---- Animator playback
 
-AnimUtil::Promise AnimUtil::PlayAnim(engine::Animator* anim, std::string_view clipName, float offsetTs,
-                                     int stateCnt) {
+AnimUtil::Promise AnimUtil::PlayAnim(engine::Animator* anim, std::string_view clipName, float offsetTs, int stateCnt) {
     if (!engine::IsAlive(anim)) {
         engine::Log::Warning(Concat(kNoTarget, kWhatPlayAnim));
         return ResolvedPromise();
@@ -814,12 +814,13 @@ AnimUtil::Promise AnimUtil::Lightning(engine::Vector3 pointFrom, const std::vect
     }
     Promise promise;
     const float keep = std::max(keepDelay, kMinKeepDelay);
-    BoltPromise::All(std::move(bolts)).Then([promise, keep](const std::vector<engine::Ref<engine::GameObject>>& arrived) {
-        GameScheduler::Schedule(keep, [promise, arrived]() {
-            for (const auto& bolt : arrived) Recycle(bolt.Get());
-            promise.Resolve();
+    BoltPromise::All(std::move(bolts))
+        .Then([promise, keep](const std::vector<engine::Ref<engine::GameObject>>& arrived) {
+            GameScheduler::Schedule(keep, [promise, arrived]() {
+                for (const auto& bolt : arrived) Recycle(bolt.Get());
+                promise.Resolve();
+            });
         });
-    });
     return promise;
 }
 

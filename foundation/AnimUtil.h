@@ -151,8 +151,7 @@ public:
                            std::optional<float> rotation = std::nullopt, engine::Transform* root = nullptr);
 
     // Plays a state and resolves when the animator has finished (see PlayAnimRoutine).
-    static Promise PlayAnim(engine::Animator* anim, std::string_view clipName, float offsetTs = 0.f,
-                            int stateCnt = 0);
+    static Promise PlayAnim(engine::Animator* anim, std::string_view clipName, float offsetTs = 0.f, int stateCnt = 0);
 
     // Jitters the direct children of rootTrans around their current placement for dur seconds
     // (dur <= 0: until stopped). An empty name cannot be stopped by name.

@@ -19,7 +19,8 @@ void Record(const std::vector<T*>& elements, std::vector<std::pair<engine::Ref<T
             Colour colourOf) {
     for (T* element : elements) {
         if (!engine::IsAlive(element)) continue;
-        const bool listed = std::any_of(out.begin(), out.end(), [element](const auto& e) { return e.first == element; });
+        const bool listed =
+            std::any_of(out.begin(), out.end(), [element](const auto& e) { return e.first == element; });
         if (!listed) out.emplace_back(element, colourOf(*element));
     }
 }

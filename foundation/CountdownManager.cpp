@@ -68,8 +68,8 @@ void CountdownManager::Update() {
     }
 }
 
-Countdown* CountdownManager::AddOffline(std::string_view pName, float pCD, std::int64_t maxOffline,
-                                        engine::Text* pTxt, OfflineFinish onFinish) {
+Countdown* CountdownManager::AddOffline(std::string_view pName, float pCD, std::int64_t maxOffline, engine::Text* pTxt,
+                                        OfflineFinish onFinish) {
     Countdown* countdown = Add(pName, pCD, pTxt);
     if (!countdown) return nullptr;
     const std::string name(pName);
@@ -89,8 +89,7 @@ Countdown* CountdownManager::AddOffline(std::string_view pName, float pCD, std::
         const std::int64_t periods = period > 0 ? diff / period : 0;
         const std::int64_t rest = period > 0 ? diff % period : diff;
         if (rest > 0) {
-            countdown->remaining = static_cast<std::int32_t>(
-                std::max<std::int64_t>(1, countdown->total - rest * 10));
+            countdown->remaining = static_cast<std::int32_t>(std::max<std::int64_t>(1, countdown->total - rest * 10));
             countdown->ShowValue(countdown->remaining);
         }
         if (onFinish) onFinish(*countdown, static_cast<std::int32_t>(std::min<std::int64_t>(periods, INT32_MAX)), true);

@@ -42,7 +42,8 @@ std::string_view CsvTableReader::Trim(std::string_view text, std::string_view se
 
 void CsvTableReader::RemoveAll(std::string& text, std::string_view what) {
     if (what.empty()) return;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
 }
 
 std::string CsvTableReader::Clean(std::string_view cell) {
@@ -103,7 +104,8 @@ std::vector<CsvRow> CsvTableReader::ReadList(std::string_view file, std::string_
     return result;
 }
 
-std::map<std::string, CsvRow, std::less<>> CsvTableReader::ReadDict(std::string_view file, std::string_view lefttopName) {
+std::map<std::string, CsvRow, std::less<>> CsvTableReader::ReadDict(std::string_view file,
+                                                                    std::string_view lefttopName) {
     const std::string lefttop = Lower(lefttopName);
     std::map<std::string, CsvRow, std::less<>> result;
     for (CsvRow& row : ReadList(file, lefttop)) {

@@ -8,7 +8,9 @@
 namespace {
 using namespace std::chrono;
 
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) { return a - FloorDiv(a, b) * b; }
 
 year_month_day CivilOf(std::int64_t wallMs) {
@@ -107,7 +109,11 @@ std::string DateTime::Format(std::string_view pattern) const {
         } else if (rest.starts_with("MM") || rest.starts_with("dd") || rest.starts_with("HH") ||
                    rest.starts_with("mm") || rest.starts_with("ss")) {
             const char c = rest[0];
-            const int value = c == 'M' ? Month() : c == 'd' ? Day() : c == 'H' ? Hour() : c == 'm' ? Minute() : Second();
+            const int value = c == 'M'   ? Month()
+                              : c == 'd' ? Day()
+                              : c == 'H' ? Hour()
+                              : c == 'm' ? Minute()
+                                         : Second();
             std::snprintf(buffer, sizeof buffer, "%02d", value);
             i += 2;
         } else {
@@ -156,8 +162,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, DateTimeKind kind
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     static constexpr std::string_view kForms[] = {
-        "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm", "yyyy-MM-ddTHH:mm:ss",
-        "yyyy/MM/dd", "yyyy/MM/dd HH:mm", "yyyy/MM/dd HH:mm:ss",
+        "yyyy-MM-dd",          "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm",
+        "yyyy-MM-ddTHH:mm:ss", "yyyy/MM/dd",       "yyyy/MM/dd HH:mm",    "yyyy/MM/dd HH:mm:ss",
     };
     for (std::string_view form : kForms) {
         if (auto value = ParseExact(text, form, kind)) return value;

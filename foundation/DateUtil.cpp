@@ -8,8 +8,8 @@
 
 std::string SystemTimeRecord::ToString() const {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, kFormat.data(), unsigned{year}, unsigned{month}, unsigned{day},
-                  unsigned{hour}, unsigned{minute}, unsigned{second});
+    std::snprintf(buffer, sizeof buffer, kFormat.data(), unsigned{year}, unsigned{month}, unsigned{day}, unsigned{hour},
+                  unsigned{minute}, unsigned{second});
     return buffer;
 }
 
@@ -28,8 +28,8 @@ std::string DateUtil::GetCurSysTime_Ms_Diff(std::string_view msTime) {
 
 std::int64_t DateUtil::GetToDayTotalSeconds(int hour, int minute) {
     const DateTime now = DateTime::Now();
-    const DateTime target = DateTime::FromFields(now.Year(), now.Month(), now.Day(), hour, minute, 0, 0,
-                                                 DateTimeKind::Local);
+    const DateTime target =
+        DateTime::FromFields(now.Year(), now.Month(), now.Day(), hour, minute, 0, 0, DateTimeKind::Local);
     // Between instants, so a daylight-saving change today is counted right.
     return (target.ToUnixMs() - now.ToUnixMs()) / DateTime::kMsPerSecond;
 }

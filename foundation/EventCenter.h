@@ -22,7 +22,8 @@ class EventCenter {
 public:
     // Fixed log texts; the id follows each.
     static constexpr std::string_view kMismatchError = "EventCenter: handler type differs from the chain of ";
-    static constexpr std::string_view kDestroyedTargetWarning = "EventCenter: dropped a handler of a destroyed target on ";
+    static constexpr std::string_view kDestroyedTargetWarning =
+        "EventCenter: dropped a handler of a destroyed target on ";
 
     // Raised by a notification whose arguments do not match a handler's parameters.
     class ArgumentMismatch : public std::invalid_argument {

@@ -78,7 +78,9 @@ void FileUtil::ReportSaveFailure(std::string_view path, std::string_view reason)
                        std::string(reason));
 }
 
-void FileUtil::ReportMissing(std::string_view path) { engine::Log::Info(std::string(kMissingFile) + std::string(path)); }
+void FileUtil::ReportMissing(std::string_view path) {
+    engine::Log::Info(std::string(kMissingFile) + std::string(path));
+}
 
 void FileUtil::ReportLoadFailure(std::string_view path, std::string_view reason, bool deleteCorrupted) {
     engine::Log::Warning(std::string(kLoadFailed) + std::string(path));
@@ -122,8 +124,8 @@ std::string FileUtil::GetChecksum(std::string_view file) {
         engine::Log::Warning(std::string(kLoadFailed) + std::string(file) + std::string(kReasonSeparator) + read.error);
         return {};
     }
-    return UpperHex(engine::Hash::Sha256(
-        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size())));
+    return UpperHex(
+        engine::Hash::Sha256(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size())));
 }
 
 std::string FileUtil::GetChecksumBuffered(std::istream& stream) {

@@ -46,8 +46,16 @@ std::int32_t LevelConfig::GetConfigLevel(std::int32_t level) {
 
 bool LevelConfig::HasFreeWin() {
     switch (currentLevel_) {
-        case 2: case 3: case 4: case 6: case 7: case 9: case 10: return true;
-        default: return false;
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+        case 7:
+        case 9:
+        case 10:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -129,7 +129,8 @@ std::string LocaleManager::selectLanguage(std::string_view a) {
     }
     refreshAll();
     if (index >= 0 && index < static_cast<std::int32_t>(countryCodes.size())) {
-        SDKLanguageManager::Ins().ChangeLanguages(static_cast<std::int32_t>(countryCodes[static_cast<std::size_t>(index)]));
+        SDKLanguageManager::Ins().ChangeLanguages(
+            static_cast<std::int32_t>(countryCodes[static_cast<std::size_t>(index)]));
     }
     return curLang_;
 }
@@ -141,8 +142,8 @@ std::string LocaleManager::t(std::string_view key, std::string_view p1, std::str
     return fillParams(s, key, p1, p2, p3);
 }
 
-std::string LocaleManager::test(std::string_view lang, std::string_view key, std::string_view p1,
-                                std::string_view p2, std::string_view p3) {
+std::string LocaleManager::test(std::string_view lang, std::string_view key, std::string_view p1, std::string_view p2,
+                                std::string_view p3) {
     initLocale("");
     return fillParams(langs::TestGet(lang, key), key, p1, p2, p3);
 }
@@ -189,8 +190,8 @@ void LocaleManager::refreshAll() {
 void LocaleManager::regScript(engine::Text* txt, std::string_view key, std::string_view p1, std::string_view p2,
                               std::string_view p3) {
     if (txt == nullptr) return;
-    texts[txt] = TextRecord{engine::Ref<engine::Text>(txt), std::string(key), std::string(p1), std::string(p2),
-                            std::string(p3)};
+    texts[txt] =
+        TextRecord{engine::Ref<engine::Text>(txt), std::string(key), std::string(p1), std::string(p2), std::string(p3)};
     txt->SetText(t(key, p1, p2, p3));
 }
 

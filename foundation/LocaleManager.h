@@ -58,8 +58,8 @@ public:
     static std::string test(std::string_view lang, std::string_view key, std::string_view p1 = {},
                             std::string_view p2 = {}, std::string_view p3 = {});
     // Shows t(key, ...) on the label now and after every language change.
-    static void regScript(engine::Text* txt, std::string_view key, std::string_view p1 = {},
-                          std::string_view p2 = {}, std::string_view p3 = {});
+    static void regScript(engine::Text* txt, std::string_view key, std::string_view p1 = {}, std::string_view p2 = {},
+                          std::string_view p3 = {});
     static void unregScript(engine::Text* txt);
     static void regUpdate(LocalizeBase* script);
     static void unregAll();

@@ -11,7 +11,7 @@
 class LocalizeSprite : public LocalizeBase {
     ENGINE_COMPONENT(LocalizeSprite, LocalizeBase)
 public:
-    std::int32_t TotalSprite = 0;                    // set on the scene, not read
+    std::int32_t TotalSprite = 0;                      // set on the scene, not read
     std::vector<std::shared_ptr<engine::Sprite>> key;  // one per language index
     ENGINE_FIELDS(TotalSprite, key)
 

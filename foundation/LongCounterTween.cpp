@@ -49,16 +49,18 @@ void CounterTween<T>::Tween(T newValue, T valuePerSecond) {
         return;
     }
     const T rate = std::max<T>(1, valuePerSecond);
-    const float change = static_cast<float>(static_cast<std::int64_t>(newValue) - static_cast<std::int64_t>(state_->value));
+    const float change =
+        static_cast<float>(static_cast<std::int64_t>(newValue) - static_cast<std::int64_t>(state_->value));
     const float time = std::clamp(std::fabs(change / static_cast<float>(rate)), state_->minTime, state_->maxTime);
     const T start = state_->value;
     std::weak_ptr<State> weak = state_;
-    TweenHandle handle = SimpleTween::Value(state_->owner.Get(), 0.f, 1.f, time).SetOnUpdate([weak, start, newValue](float t) {
-        std::shared_ptr<State> state = weak.lock();
-        if (!state) return;
-        state->value = LerpUtil::Lerp(start, newValue, t);
-        if (state->onChange) state->onChange(state->value);
-    });
+    TweenHandle handle =
+        SimpleTween::Value(state_->owner.Get(), 0.f, 1.f, time).SetOnUpdate([weak, start, newValue](float t) {
+            std::shared_ptr<State> state = weak.lock();
+            if (!state) return;
+            state->value = LerpUtil::Lerp(start, newValue, t);
+            if (state->onChange) state->onChange(state->value);
+        });
     state_->tweenId = handle.ID();
 }
 

@@ -20,8 +20,8 @@ public:
     static constexpr const char* kTargetLog = "ParticleAttractor target at";
 
     engine::Ref<engine::ParticleSystem> system;  // the system on this object, found at creation
-    std::vector<engine::Particle> buffer;         // room for the system's maximum count
-    int liveCount = 0;                            // particles read in the last frame
+    std::vector<engine::Particle> buffer;        // room for the system's maximum count
+    int liveCount = 0;                           // particles read in the last frame
     engine::Ref<engine::RectTransform> target;
     float speed = 0.1f;  // fraction of the remaining distance covered per frame
     float delay = 0.f;   // seconds between the start of play and the pull

@@ -106,39 +106,63 @@ public:
 
     // Key-value lists; keys are texts or integers (written in decimal).
     template <class K>
-    std::int32_t GetCollBoxList(const K& key, std::int32_t defVal) const { return GetInt32(collBoxList, key, defVal); }
+    std::int32_t GetCollBoxList(const K& key, std::int32_t defVal) const {
+        return GetInt32(collBoxList, key, defVal);
+    }
     template <class K>
-    void SetCollBoxList(const K& key, std::int32_t val) { SetEntry(collBoxList, kCollBoxListKey, OnCollBoxListChange, key, val); }
+    void SetCollBoxList(const K& key, std::int32_t val) {
+        SetEntry(collBoxList, kCollBoxListKey, OnCollBoxListChange, key, val);
+    }
     void SetCollBoxList(std::int32_t key) { SetCollBoxList(key, 1); }
     template <class K>
-    void AddCollBoxList(const K& key, std::int32_t val) { SetCollBoxList(key, val + GetCollBoxList(key, kCollBoxAddStart)); }
+    void AddCollBoxList(const K& key, std::int32_t val) {
+        SetCollBoxList(key, val + GetCollBoxList(key, kCollBoxAddStart));
+    }
     void ClearCollBoxList() { ClearList(collBoxList, kCollBoxListKey); }
 
     template <class K>
-    std::int32_t GetPropList(const K& key, std::int32_t defVal) const { return GetInt32(propList, key, defVal); }
+    std::int32_t GetPropList(const K& key, std::int32_t defVal) const {
+        return GetInt32(propList, key, defVal);
+    }
     template <class K>
-    void SetPropList(const K& key, std::int32_t val) { SetEntry(propList, kPropListKey, OnPropListChange, key, val); }
+    void SetPropList(const K& key, std::int32_t val) {
+        SetEntry(propList, kPropListKey, OnPropListChange, key, val);
+    }
     void SetPropList(std::int32_t key) { SetPropList(key, 1); }
     template <class K>
-    void AddPropList(const K& key, std::int32_t val) { SetPropList(key, val + GetPropList(key, kPropAddStart)); }
+    void AddPropList(const K& key, std::int32_t val) {
+        SetPropList(key, val + GetPropList(key, kPropAddStart));
+    }
     void ClearPropList() { ClearList(propList, kPropListKey); }
 
     template <class K>
-    std::int32_t GetDailyList(const K& key, std::int32_t defVal) const { return GetInt32(dailyList, key, defVal); }
+    std::int32_t GetDailyList(const K& key, std::int32_t defVal) const {
+        return GetInt32(dailyList, key, defVal);
+    }
     template <class K>
-    void SetDailyList(const K& key, std::int32_t val) { SetEntry(dailyList, kDailyListKey, OnDailyListChange, key, val); }
+    void SetDailyList(const K& key, std::int32_t val) {
+        SetEntry(dailyList, kDailyListKey, OnDailyListChange, key, val);
+    }
     void SetDailyList(std::int32_t key) { SetDailyList(key, 1); }
     template <class K>
-    void AddDailyList(const K& key, std::int32_t val) { SetDailyList(key, val + GetDailyList(key, kDailyAddStart)); }
+    void AddDailyList(const K& key, std::int32_t val) {
+        SetDailyList(key, val + GetDailyList(key, kDailyAddStart));
+    }
     void ClearDailyList() { ClearList(dailyList, kDailyListKey); }
 
     template <class K>
-    std::int64_t GetOfflineList(const K& key, std::int64_t defVal) const { return GetInt64(offlineList, key, defVal); }
+    std::int64_t GetOfflineList(const K& key, std::int64_t defVal) const {
+        return GetInt64(offlineList, key, defVal);
+    }
     template <class K>
-    void SetOfflineList(const K& key, std::int64_t val) { SetEntry(offlineList, kOfflineListKey, OnOfflineListChange, key, val); }
+    void SetOfflineList(const K& key, std::int64_t val) {
+        SetEntry(offlineList, kOfflineListKey, OnOfflineListChange, key, val);
+    }
     void SetOfflineList(std::int64_t key) { SetOfflineList(key, std::int64_t{1}); }
     template <class K>
-    void AddOfflineList(const K& key, std::int64_t val) { SetOfflineList(key, val + GetOfflineList(key, kOfflineAddStart)); }
+    void AddOfflineList(const K& key, std::int64_t val) {
+        SetOfflineList(key, val + GetOfflineList(key, kOfflineAddStart));
+    }
     void ClearOfflineList() { ClearList(offlineList, kOfflineListKey); }
 
     // The raw list texts.

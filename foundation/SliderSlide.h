@@ -40,7 +40,8 @@ public:
 
     // Slides the anchored position by dPosition over time seconds after delay seconds; without a
     // rectangle completeCallBack runs at once.
-    void Move(engine::Vector2 dPosition, float time, float delay, EaseAnim ease, std::function<void()> completeCallBack);
+    void Move(engine::Vector2 dPosition, float time, float delay, EaseAnim ease,
+              std::function<void()> completeCallBack);
     engine::Vector2 AnchoredPosition();
     void SetAnchoredPosition(engine::Vector2 aPosition);
 

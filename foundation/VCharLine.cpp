@@ -34,9 +34,7 @@ engine::Vector2 VCharLine::VLBR() const { return chars.back().vertices[3].positi
 engine::Vector2 VCharLine::VFC() const { return chars.front().Center(); }
 engine::Vector2 VCharLine::VLC() const { return chars.back().Center(); }
 
-engine::Vector2 VCharLine::LineCenter() const {
-    return {(VLBR().x + VFBL().x) * 0.5f, chars.front().BL().y};
-}
+engine::Vector2 VCharLine::LineCenter() const { return {(VLBR().x + VFBL().x) * 0.5f, chars.front().BL().y}; }
 
 void VCharLine::ModifySpacing(engine::TextAnchor textAnchor, float spacing) {
     const int anchor = static_cast<int>(textAnchor);
@@ -52,8 +50,8 @@ void VCharLine::ModifySpacing(engine::TextAnchor textAnchor, float spacing) {
     }
 }
 
-void VCharLine::ModifyAlongCurve(const CatmullRommCurve& curve, const engine::Text* /*text*/,
-                                 engine::Vector3 basePos, float curveAnchor, bool rotate, int number) {
+void VCharLine::ModifyAlongCurve(const CatmullRommCurve& curve, const engine::Text* /*text*/, engine::Vector3 basePos,
+                                 float curveAnchor, bool rotate, int number) {
     if (chars.empty()) return;
     const engine::Vector3 offset{0.f, VFBL().y - basePos.y, 0.f};
     const engine::Vector3 base = number != 0 ? basePos + offset : basePos;

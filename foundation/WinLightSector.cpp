@@ -11,8 +11,7 @@ void WinLightSector::ShowSectorWin() {
     engine::SpriteRenderer* sprite = lightSprite.Get();
     if (!sprite) return;
     flasher = std::make_unique<ColorFlasher>(gameObject(), std::vector<engine::TextMesh*>{},
-                                             std::vector<engine::Text*>{},
-                                             std::vector<engine::SpriteRenderer*>{sprite},
+                                             std::vector<engine::Text*>{}, std::vector<engine::SpriteRenderer*>{sprite},
                                              std::vector<engine::Image*>{}, kPulsePeriod);
     flasher->FlashingAlpha();
 }

@@ -15,8 +15,10 @@ MinerAnimUtil::Promise MinerAnimUtil::MinerScoreAnim(engine::Vector3 position, s
     }
     view->transform()->SetPosition(position);
     view->transform()->SetLocalScale(engine::Vector3::zero());
-    if (auto* text = view->GetComponentInChildren<engine::Text>(true)) text->SetText(std::string(score));
-    else if (auto* mesh = view->GetComponentInChildren<engine::TextMesh>(true)) mesh->text = std::string(score);
+    if (auto* text = view->GetComponentInChildren<engine::Text>(true))
+        text->SetText(std::string(score));
+    else if (auto* mesh = view->GetComponentInChildren<engine::TextMesh>(true))
+        mesh->text = std::string(score);
     engine::Ref<engine::GameObject> ref = view;
     MoveScaleTo(view, std::nullopt, engine::Vector3::one(), kPopTime).Then([ref, promise] {
         engine::GameObject* shown = ref.Get();

@@ -12,11 +12,50 @@ enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, WindowsPlayer, Li
 
 // The languages a device can report, named as the platform names them.
 enum class SystemLanguage {
-    Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch, English,
-    Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian,
-    Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian,
-    Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
-    ChineseTraditional, Hindi, Unknown,
+    Afrikaans,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Hindi,
+    Unknown,
 };
 
 // The language's enumeration name ("English", "ChineseSimplified", ...).
@@ -30,8 +69,8 @@ public:
     static constexpr const char* kDefaultUniqueId = "0000000000000000";
     static constexpr const char* kDefaultOperatingSystem = "Android OS 13 / API-33";
 
-    static DeviceType deviceType();          // default Handheld
-    static RuntimePlatform platform();       // default Android
+    static DeviceType deviceType();     // default Handheld
+    static RuntimePlatform platform();  // default Android
     static const std::string& deviceModel();
     static const std::string& deviceUniqueIdentifier();
     static const std::string& operatingSystem();

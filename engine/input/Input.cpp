@@ -19,7 +19,18 @@ constexpr const char* kUnknownException = "unknown exception";
 constexpr double kMultiTapSeconds = 0.3;
 constexpr float kMultiTapPixels = 40.f;
 
-enum class FeedKind { MouseDown, MouseMove, MouseUp, TouchBegin, TouchMove, TouchEnd, TouchCancel, KeyDown, KeyUp, Text };
+enum class FeedKind {
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    TouchBegin,
+    TouchMove,
+    TouchEnd,
+    TouchCancel,
+    KeyDown,
+    KeyUp,
+    Text
+};
 
 struct FeedEvent {
     FeedKind kind;
@@ -212,7 +223,8 @@ bool Apply(const FeedEvent& e) {
             s.keyChanged[k] = true;
             (pressed ? s.keyDown : s.keyUp)[k] = true;
             if (pressed && e.id == static_cast<int>(KeyCode::Backspace)) s.inputString += '\b';
-            if (pressed && (e.id == static_cast<int>(KeyCode::Return) || e.id == static_cast<int>(KeyCode::KeypadEnter))) {
+            if (pressed &&
+                (e.id == static_cast<int>(KeyCode::Return) || e.id == static_cast<int>(KeyCode::KeypadEnter))) {
                 s.inputString += '\n';
             }
             return true;

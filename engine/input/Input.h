@@ -13,11 +13,59 @@ namespace engine {
 
 enum class KeyCode {
     None,
-    Backspace, Tab, Return, Escape, Space, Delete,
-    UpArrow, DownArrow, RightArrow, LeftArrow, Home, End, KeypadEnter,
-    LeftShift, RightShift, LeftControl, RightControl,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Backspace,
+    Tab,
+    Return,
+    Escape,
+    Space,
+    Delete,
+    UpArrow,
+    DownArrow,
+    RightArrow,
+    LeftArrow,
+    Home,
+    End,
+    KeypadEnter,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     Count,  // not a key: the number of key codes
 };
 
@@ -31,7 +79,7 @@ struct Touch {
     Vector2 deltaPosition;  // movement since the last frame
     float deltaTime = 0;    // seconds since the last change of position
     TouchPhase phase = TouchPhase::Began;
-    int tapCount = 1;       // quick taps at about the same place count up
+    int tapCount = 1;  // quick taps at about the same place count up
 };
 
 class Input {

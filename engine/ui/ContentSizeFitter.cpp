@@ -21,7 +21,8 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
     const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     RectTransform* rt = rectTransform();
     if (fit == FitMode::Unconstrained || !rt) return;
-    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    const float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     const auto rectAxis = axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical;
     const Rect r = rt->rect();
     if ((axis == 0 ? r.width : r.height) != size) rt->SetSizeWithCurrentAnchors(rectAxis, size);

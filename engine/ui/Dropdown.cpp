@@ -54,7 +54,8 @@ void Dropdown::Set(int value, bool sendCallback) {
 
 void Dropdown::RefreshShownValue() {
     OptionData shown;
-    if (!options.empty()) shown = options[static_cast<std::size_t>(std::clamp(value_, 0, static_cast<int>(options.size()) - 1))];
+    if (!options.empty())
+        shown = options[static_cast<std::size_t>(std::clamp(value_, 0, static_cast<int>(options.size()) - 1))];
     if (Text* caption = captionText.Get()) caption->SetText(shown.text);
     if (Image* caption = captionImage.Get()) {
         caption->sprite = shown.image;
@@ -175,7 +176,8 @@ void Dropdown::Show() {
     const Rect itemArea = itemTemplateRect->rect();
     const Vector2 itemLocal = itemTemplateRect->localPosition();
     const Vector2 offsetMin = itemArea.position() - contentArea.position() + itemLocal;
-    const Vector2 offsetMax = Vector2(itemArea.xMax(), itemArea.yMax()) - Vector2(contentArea.xMax(), contentArea.yMax()) + itemLocal;
+    const Vector2 offsetMax =
+        Vector2(itemArea.xMax(), itemArea.yMax()) - Vector2(contentArea.xMax(), contentArea.yMax()) + itemLocal;
     const Vector2 itemSize = itemArea.size();
 
     items_.clear();
@@ -206,7 +208,8 @@ void Dropdown::Show() {
         r->SetAnchorMin(Vector2(r->anchorMin().x, 0.f));
         r->SetAnchorMax(Vector2(r->anchorMax().x, 0.f));
         const float fromBottom = count - 1.f - static_cast<float>(i);
-        r->SetAnchoredPosition(Vector2(r->anchoredPosition().x, offsetMin.y + itemSize.y * fromBottom + itemSize.y * r->pivot().y));
+        r->SetAnchoredPosition(
+            Vector2(r->anchoredPosition().x, offsetMin.y + itemSize.y * fromBottom + itemSize.y * r->pivot().y));
         r->SetSizeDelta(Vector2(r->sizeDelta().x, itemSize.y));
     }
 

@@ -82,8 +82,7 @@ public:
     // Runs fn on every handler of target (behaviours only while active and enabled), logging and
     // skipping handlers that throw. Returns whether any handler ran.
     template <class THandler, class TData>
-    static bool Execute(GameObject* target, std::type_identity_t<TData>& eventData,
-                        EventFunction<THandler, TData> fn) {
+    static bool Execute(GameObject* target, std::type_identity_t<TData>& eventData, EventFunction<THandler, TData> fn) {
         if (!target || target->IsDestroyed()) return false;
         std::vector<THandler*> handlers;
         GetHandlers<THandler>(target, handlers);

@@ -246,7 +246,8 @@ void EventSystem::ProcessTouches() {
     // Fingers that vanished without a release (input cleared) just leave.
     for (std::size_t i = 0; i < touches_.size();) {
         const int id = touches_[i]->pointerId;
-        const bool present = std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+        const bool present =
+            std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
         if (present) {
             ++i;
             continue;
@@ -287,7 +288,8 @@ void EventSystem::ProcessTouch(const Touch& touch) {
         if (isActiveAndEnabled()) ProcessDrag(*data);
         return;
     }
-    std::erase_if(touches_, [id = touch.fingerId](const std::unique_ptr<PointerEventData>& d) { return d->pointerId == id; });
+    std::erase_if(touches_,
+                  [id = touch.fingerId](const std::unique_ptr<PointerEventData>& d) { return d->pointerId == id; });
 }
 
 void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released, bool isTouch) {
@@ -302,7 +304,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         DeselectIfSelectionChanged(currentOverGo, data);
         if (isTouch && data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
 
-        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(currentOverGo, data, ExecuteEvents::pointerDownHandler);
+        GameObject* newPressed =
+            ExecuteEvents::ExecuteHierarchy(currentOverGo, data, ExecuteEvents::pointerDownHandler);
         if (!isActiveAndEnabled()) return;  // a handler turned the event system off
         GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
         if (!newPressed) newPressed = newClick;

@@ -79,8 +79,8 @@ private:
     Ref<GameObject> selected_;
     bool selecting_ = false;
     std::size_t inputListener_ = 0;
-    bool processing_ = false;     // inside Process: pointer records must stay allocated
-    bool clearPending_ = false;   // disabled during Process: forget the pointers when it ends
+    bool processing_ = false;                               // inside Process: pointer records must stay allocated
+    bool clearPending_ = false;                             // disabled during Process: forget the pointers when it ends
     std::vector<std::unique_ptr<PointerEventData>> mouse_;  // left, right, middle
     std::vector<std::unique_ptr<PointerEventData>> touches_;
     bool mouseSeen_ = false;

@@ -13,9 +13,23 @@ namespace engine {
 // Event types, numbered as the engine numbers them. Scroll, UpdateSelected, Move, Submit and
 // Cancel are never delivered by this event system.
 enum class EventTriggerType {
-    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, Drop = 6,
-    Scroll = 7, UpdateSelected = 8, Select = 9, Deselect = 10, Move = 11, InitializePotentialDrag = 12,
-    BeginDrag = 13, EndDrag = 14, Submit = 15, Cancel = 16,
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    Drop = 6,
+    Scroll = 7,
+    UpdateSelected = 8,
+    Select = 9,
+    Deselect = 10,
+    Move = 11,
+    InitializePotentialDrag = 12,
+    BeginDrag = 13,
+    EndDrag = 14,
+    Submit = 15,
+    Cancel = 16,
 };
 
 // EventTrigger. Default: no entries. Being a handler of every kind, it also takes presses and

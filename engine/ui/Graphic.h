@@ -19,7 +19,7 @@ class RectTransform;
 // camera and world canvases, then sorting layer (by the layer's order), sorting order, and last
 // the hierarchy order (parents before children, earlier siblings first).
 struct DrawOrderKey {
-    int overlay = 0;           // 1 when the graphic's root canvas is a screen overlay
+    int overlay = 0;  // 1 when the graphic's root canvas is a screen overlay
     int sortingLayerValue = 0;
     int sortingOrder = 0;
     const Transform* node = nullptr;  // the graphic's transform, for the hierarchy order
@@ -57,7 +57,11 @@ public:
 
     // Change marks for a renderer and for layout. Layouts are rebuilt every frame anyway; the
     // marks tell a renderer what to upload again and are cleared by ClearDirty.
-    void SetAllDirty() { SetVerticesDirty(); SetLayoutDirty(); SetMaterialDirty(); }
+    void SetAllDirty() {
+        SetVerticesDirty();
+        SetLayoutDirty();
+        SetMaterialDirty();
+    }
     void SetVerticesDirty() { verticesDirty_ = true; }
     void SetLayoutDirty() { layoutDirty_ = true; }
     void SetMaterialDirty() { materialDirty_ = true; }

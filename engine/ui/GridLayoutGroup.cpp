@@ -17,7 +17,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = ConstraintCount();
     } else if (constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = Mathf::CeilToInt(static_cast<float>(Count()) / static_cast<float>(ConstraintCount()) - 0.001f);
+        minColumns = preferredColumns =
+            Mathf::CeilToInt(static_cast<float>(Count()) / static_cast<float>(ConstraintCount()) - 0.001f);
     } else {
         minColumns = 1;
         preferredColumns = Mathf::CeilToInt(std::sqrt(static_cast<float>(Count())));
@@ -39,11 +40,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const float step = cellSize.x + spacing.x;
         int cellCountX = 1;
         if (step > 0.f) {
-            cellCountX = std::max(1, Mathf::FloorToInt((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step));
+            cellCountX = std::max(
+                1, Mathf::FloorToInt((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step));
         }
         minRows = Mathf::CeilToInt(static_cast<float>(Count()) / static_cast<float>(cellCountX));
     }
-    const float space = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float space =
+        static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(space, space, -1.f, 1);
 }
 
@@ -90,14 +93,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualCellCountX = std::clamp(cellCountX, 1, count);
-        actualCellCountY = std::clamp(cellCountY, 1, Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
+        actualCellCountY = std::clamp(
+            cellCountY, 1, Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
     } else {
         cellsPerMainAxis = cellCountY;
         actualCellCountY = std::clamp(cellCountY, 1, count);
-        actualCellCountX = std::clamp(cellCountX, 1, Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
+        actualCellCountX = std::clamp(
+            cellCountX, 1, Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
     }
-    const Vector2 required{static_cast<float>(actualCellCountX) * cellSize.x + static_cast<float>(actualCellCountX - 1) * spacing.x,
-                           static_cast<float>(actualCellCountY) * cellSize.y + static_cast<float>(actualCellCountY - 1) * spacing.y};
+    const Vector2 required{
+        static_cast<float>(actualCellCountX) * cellSize.x + static_cast<float>(actualCellCountX - 1) * spacing.x,
+        static_cast<float>(actualCellCountY) * cellSize.y + static_cast<float>(actualCellCountY - 1) * spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int posX = 0;

@@ -79,7 +79,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (RectTransform* child : rectChildren_) {
             float min = 0.f, preferred = 0.f, flexible = 0.f;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-            const float required = std::clamp(innerSize, min, flexible > 0.f ? std::max(min, size) : std::max(min, preferred));
+            const float required =
+                std::clamp(innerSize, min, flexible > 0.f ? std::max(min, size) : std::max(min, preferred));
             const float start = GetStartOffset(axis, required);
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required);
@@ -103,7 +104,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0.f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp =
+            Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     }
     for (std::size_t k = 0; k < count; ++k) {
         RectTransform* child = rectChildren_[reverseArrangement ? count - 1 - k : k];
@@ -137,4 +139,3 @@ void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true);
 void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 
 }  // namespace engine
-

@@ -108,8 +108,12 @@ void InputField::EnforceContentType() {
     };
     const LineType keep = lineType;
     switch (contentType_) {
-        case ContentType::Standard: apply(keep, InputType::Standard, KeyboardType::Default, CharacterValidation::None); break;
-        case ContentType::Autocorrected: apply(keep, InputType::AutoCorrect, KeyboardType::Default, CharacterValidation::None); break;
+        case ContentType::Standard:
+            apply(keep, InputType::Standard, KeyboardType::Default, CharacterValidation::None);
+            break;
+        case ContentType::Autocorrected:
+            apply(keep, InputType::AutoCorrect, KeyboardType::Default, CharacterValidation::None);
+            break;
         case ContentType::IntegerNumber:
             apply(LineType::SingleLine, InputType::Standard, KeyboardType::NumberPad, CharacterValidation::Integer);
             break;
@@ -117,13 +121,15 @@ void InputField::EnforceContentType() {
             apply(LineType::SingleLine, InputType::Standard, KeyboardType::DecimalPad, CharacterValidation::Decimal);
             break;
         case ContentType::Alphanumeric:
-            apply(LineType::SingleLine, InputType::Standard, KeyboardType::ASCIICapable, CharacterValidation::Alphanumeric);
+            apply(LineType::SingleLine, InputType::Standard, KeyboardType::ASCIICapable,
+                  CharacterValidation::Alphanumeric);
             break;
         case ContentType::Name:
             apply(LineType::SingleLine, InputType::Standard, KeyboardType::NamePhonePad, CharacterValidation::Name);
             break;
         case ContentType::EmailAddress:
-            apply(LineType::SingleLine, InputType::Standard, KeyboardType::EmailAddress, CharacterValidation::EmailAddress);
+            apply(LineType::SingleLine, InputType::Standard, KeyboardType::EmailAddress,
+                  CharacterValidation::EmailAddress);
             break;
         case ContentType::Password:
             apply(LineType::SingleLine, InputType::Password, KeyboardType::Default, CharacterValidation::None);
@@ -131,7 +137,8 @@ void InputField::EnforceContentType() {
         case ContentType::Pin:
             apply(LineType::SingleLine, InputType::Password, KeyboardType::NumberPad, CharacterValidation::Integer);
             break;
-        case ContentType::Custom: break;
+        case ContentType::Custom:
+            break;
     }
 }
 
@@ -207,7 +214,9 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 
 char32_t InputField::Validate(const std::u32string& text, int pos, char32_t ch) const {
     if (characterValidation == CharacterValidation::None) return ch;
-    const auto at = [&text](int i) { return i >= 0 && i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] : 0; };
+    const auto at = [&text](int i) {
+        return i >= 0 && i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] : 0;
+    };
     switch (characterValidation) {
         case CharacterValidation::Integer:
         case CharacterValidation::Decimal: {
@@ -215,7 +224,8 @@ char32_t InputField::Validate(const std::u32string& text, int pos, char32_t ch) 
             if (pos == 0 && !text.empty() && text.front() == U'-') return 0;
             if (IsDigit(ch)) return ch;
             if (ch == U'-' && pos == 0) return ch;
-            if (ch == U'.' && characterValidation == CharacterValidation::Decimal && text.find(U'.') == std::u32string::npos) {
+            if (ch == U'.' && characterValidation == CharacterValidation::Decimal &&
+                text.find(U'.') == std::u32string::npos) {
                 return ch;
             }
             return 0;
@@ -246,7 +256,8 @@ char32_t InputField::Validate(const std::u32string& text, int pos, char32_t ch) 
             if (ch == U'.') return at(pos - 1) != U'.' && at(pos) != U'.' ? ch : 0;
             return 0;
         }
-        case CharacterValidation::None: break;
+        case CharacterValidation::None:
+            break;
     }
     return ch;
 }

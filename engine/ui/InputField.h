@@ -22,15 +22,32 @@ class InputField : public Selectable {
     ENGINE_COMPONENT(InputField, Selectable)
 public:
     enum class ContentType {
-        Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4, Name = 5,
-        EmailAddress = 6, Password = 7, Pin = 8, Custom = 9,
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8,
+        Custom = 9,
     };
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
     enum class InputType { Standard = 0, AutoCorrect = 1, Password = 2 };
     enum class CharacterValidation { None = 0, Integer = 1, Decimal = 2, Alphanumeric = 3, Name = 4, EmailAddress = 5 };
     // Which on-screen keyboard a touch device shows.
-    enum class KeyboardType { Default = 0, ASCIICapable = 1, NumbersAndPunctuation = 2, URL = 3, NumberPad = 4,
-                              PhonePad = 5, NamePhonePad = 6, EmailAddress = 7, DecimalPad = 8 };
+    enum class KeyboardType {
+        Default = 0,
+        ASCIICapable = 1,
+        NumbersAndPunctuation = 2,
+        URL = 3,
+        NumberPad = 4,
+        PhonePad = 5,
+        NamePhonePad = 6,
+        EmailAddress = 7,
+        DecimalPad = 8
+    };
     class OnChangeEvent : public UnityEvent<const std::string&> {};
     class SubmitEvent : public UnityEvent<const std::string&> {};
     // (text so far, caret position, typed character) -> the character to insert, 0 to refuse it.
@@ -47,8 +64,8 @@ public:
     bool readOnly = false;
     char32_t asteriskChar = U'*';
 
-    OnChangeEvent onValueChanged;  // after every change of the text
-    SubmitEvent onEndEdit;         // when editing ends, with the final text
+    OnChangeEvent onValueChanged;     // after every change of the text
+    SubmitEvent onEndEdit;            // when editing ends, with the final text
     OnValidateInput onValidateInput;  // replaces the built-in validation when set
 
     const std::string& text() const { return text_; }

@@ -59,7 +59,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     const RectTransform* rt = rectTransform();
-    const float padded = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const float padded =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const float available = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0.f;
     const float surplus = available - padded;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);

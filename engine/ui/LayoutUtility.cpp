@@ -13,12 +13,18 @@ enum class Property { MinWidth, PreferredWidth, FlexibleWidth, MinHeight, Prefer
 
 float Read(const ILayoutElement& e, Property p) {
     switch (p) {
-        case Property::MinWidth: return e.minWidth();
-        case Property::PreferredWidth: return e.preferredWidth();
-        case Property::FlexibleWidth: return e.flexibleWidth();
-        case Property::MinHeight: return e.minHeight();
-        case Property::PreferredHeight: return e.preferredHeight();
-        case Property::FlexibleHeight: return e.flexibleHeight();
+        case Property::MinWidth:
+            return e.minWidth();
+        case Property::PreferredWidth:
+            return e.preferredWidth();
+        case Property::FlexibleWidth:
+            return e.flexibleWidth();
+        case Property::MinHeight:
+            return e.minHeight();
+        case Property::PreferredHeight:
+            return e.preferredHeight();
+        case Property::FlexibleHeight:
+            return e.flexibleHeight();
     }
     return -1.f;
 }

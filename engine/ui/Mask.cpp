@@ -36,7 +36,8 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* event
     Vector2 local;
     if (!rt->ScreenPointToLocalPoint(screenPoint, eventCamera, local)) return false;
     const Rect r = rt->rect();
-    const Rect inner{r.x + padding.x, r.y + padding.y, r.width - padding.x - padding.z, r.height - padding.y - padding.w};
+    const Rect inner{r.x + padding.x, r.y + padding.y, r.width - padding.x - padding.z,
+                     r.height - padding.y - padding.w};
     return inner.Contains(local);
 }
 

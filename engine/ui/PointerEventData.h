@@ -64,8 +64,8 @@ public:
     Vector2 delta;          // movement since the last frame
     Vector2 pressPosition;  // where the press happened
     InputButton button = InputButton::Left;
-    int clickCount = 0;     // quick clicks on the same object count up
-    float clickTime = 0;    // unscaled time of the last click, seconds
+    int clickCount = 0;   // quick clicks on the same object count up
+    float clickTime = 0;  // unscaled time of the last click, seconds
 
     Ref<GameObject> pointerEnter;     // the object the pointer is over (the raycast's object)
     Ref<GameObject> pointerPress;     // the object that took the press (down or click handler)

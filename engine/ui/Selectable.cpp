@@ -16,9 +16,7 @@ void Selectable::Awake() {
     if (!targetGraphic.IsSet()) targetGraphic = GetComponent<Graphic>();
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::EffectiveInteractable(gameObject());
-}
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::EffectiveInteractable(gameObject()); }
 
 Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.Get()); }
 
@@ -36,11 +34,21 @@ Color Selectable::CurrentTintColor() const {
     Color c = colors.normalColor;
     if (transition == Transition::ColorTint) {
         switch (currentSelectionState()) {
-            case SelectionState::Normal: c = colors.normalColor; break;
-            case SelectionState::Highlighted: c = colors.highlightedColor; break;
-            case SelectionState::Pressed: c = colors.pressedColor; break;
-            case SelectionState::Selected: c = colors.selectedColor; break;
-            case SelectionState::Disabled: c = colors.disabledColor; break;
+            case SelectionState::Normal:
+                c = colors.normalColor;
+                break;
+            case SelectionState::Highlighted:
+                c = colors.highlightedColor;
+                break;
+            case SelectionState::Pressed:
+                c = colors.pressedColor;
+                break;
+            case SelectionState::Selected:
+                c = colors.selectedColor;
+                break;
+            case SelectionState::Disabled:
+                c = colors.disabledColor;
+                break;
         }
     }
     const float m = colors.colorMultiplier;
@@ -50,22 +58,32 @@ Color Selectable::CurrentTintColor() const {
 std::shared_ptr<Sprite> Selectable::CurrentSprite() const {
     if (transition != Transition::SpriteSwap) return nullptr;
     switch (currentSelectionState()) {
-        case SelectionState::Highlighted: return spriteState.highlightedSprite;
-        case SelectionState::Pressed: return spriteState.pressedSprite;
-        case SelectionState::Selected: return spriteState.selectedSprite;
-        case SelectionState::Disabled: return spriteState.disabledSprite;
-        case SelectionState::Normal: break;
+        case SelectionState::Highlighted:
+            return spriteState.highlightedSprite;
+        case SelectionState::Pressed:
+            return spriteState.pressedSprite;
+        case SelectionState::Selected:
+            return spriteState.selectedSprite;
+        case SelectionState::Disabled:
+            return spriteState.disabledSprite;
+        case SelectionState::Normal:
+            break;
     }
     return nullptr;
 }
 
 const std::string& Selectable::CurrentTrigger() const {
     switch (currentSelectionState()) {
-        case SelectionState::Highlighted: return animationTriggers.highlightedTrigger;
-        case SelectionState::Pressed: return animationTriggers.pressedTrigger;
-        case SelectionState::Selected: return animationTriggers.selectedTrigger;
-        case SelectionState::Disabled: return animationTriggers.disabledTrigger;
-        case SelectionState::Normal: break;
+        case SelectionState::Highlighted:
+            return animationTriggers.highlightedTrigger;
+        case SelectionState::Pressed:
+            return animationTriggers.pressedTrigger;
+        case SelectionState::Selected:
+            return animationTriggers.selectedTrigger;
+        case SelectionState::Disabled:
+            return animationTriggers.disabledTrigger;
+        case SelectionState::Normal:
+            break;
     }
     return animationTriggers.normalTrigger;
 }

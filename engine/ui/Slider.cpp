@@ -12,9 +12,7 @@ namespace {
 float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Along(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
-RectTransform* ParentRect(RectTransform* rect) {
-    return rect ? dynamic_cast<RectTransform*>(rect->parent()) : nullptr;
-}
+RectTransform* ParentRect(RectTransform* rect) { return rect ? dynamic_cast<RectTransform*>(rect->parent()) : nullptr; }
 
 }  // namespace
 
@@ -123,7 +121,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     const float size = Along(area.size(), a);
     if (size <= 0.f) return;
     Vector2 local;
-    if (!ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, eventData.pressEventCamera(), local)) return;
+    if (!ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, eventData.pressEventCamera(), local))
+        return;
     local -= area.position();
     const float v = Mathf::Clamp01((Along(local, a) - Along(offset_, a)) / size);
     SetNormalizedValue(reverseValue() ? 1.f - v : v);

@@ -31,10 +31,18 @@ struct NamedColor {
 };
 // The colour names rich text accepts.
 constexpr std::array<NamedColor, 12> kNamedColors{{
-    {"black", {0, 0, 0, 255}},       {"blue", {0, 0, 255, 255}},     {"cyan", {0, 255, 255, 255}},
-    {"green", {0, 128, 0, 255}},     {"grey", {128, 128, 128, 255}}, {"lime", {0, 255, 0, 255}},
-    {"magenta", {255, 0, 255, 255}}, {"orange", {255, 165, 0, 255}}, {"purple", {128, 0, 128, 255}},
-    {"red", {255, 0, 0, 255}},       {"white", {255, 255, 255, 255}}, {"yellow", {255, 255, 0, 255}},
+    {"black", {0, 0, 0, 255}},
+    {"blue", {0, 0, 255, 255}},
+    {"cyan", {0, 255, 255, 255}},
+    {"green", {0, 128, 0, 255}},
+    {"grey", {128, 128, 128, 255}},
+    {"lime", {0, 255, 0, 255}},
+    {"magenta", {255, 0, 255, 255}},
+    {"orange", {255, 165, 0, 255}},
+    {"purple", {128, 0, 128, 255}},
+    {"red", {255, 0, 0, 255}},
+    {"white", {255, 255, 255, 255}},
+    {"yellow", {255, 255, 0, 255}},
 }};
 
 // Decodes one UTF-8 sequence at i (advancing i); malformed bytes read as U+FFFD one at a time.
@@ -95,7 +103,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 bool IsWhite(char32_t c) { return c == U' ' || c == U'\t' || c == kLineBreak || c == U'\r'; }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -261,8 +270,8 @@ Rect Text::CurrentRect() const {
 
 void Text::Layout() {
     const bool reparsed = Parse();
-    LayoutInputs inputs{CurrentRect(), lineSpacing, alignment, horizontalOverflow, verticalOverflow,
-                        resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize};
+    LayoutInputs inputs{CurrentRect(),    lineSpacing,          alignment,         horizontalOverflow,
+                        verticalOverflow, resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize};
     if (laidOut_ && !reparsed && inputs == laid_) return;
     laidOut_ = true;
     laid_ = inputs;

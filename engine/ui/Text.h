@@ -105,7 +105,7 @@ private:
 
     struct Glyph {
         char32_t code = 0;
-        float size = 0.f;    // font size of this character
+        float size = 0.f;  // font size of this character
         Color32 color;
         bool drawn = false;  // false for white space and line breaks
     };

@@ -31,16 +31,35 @@ void SDKLanguageManager::ChangeLanguages(engine::SystemLanguage language, bool i
     switch (language) {
         case SystemLanguage::Chinese:
         case SystemLanguage::ChineseSimplified:
-        case SystemLanguage::ChineseTraditional: currentCountry = ECountryCode::ZH; break;
-        case SystemLanguage::Indonesian: currentCountry = ECountryCode::ID; break;
-        case SystemLanguage::Japanese: currentCountry = ECountryCode::JP; break;
-        case SystemLanguage::Korean: currentCountry = ECountryCode::KR; break;
-        case SystemLanguage::Portuguese: currentCountry = ECountryCode::BR; break;
-        case SystemLanguage::Russian: currentCountry = ECountryCode::RU; break;
-        case SystemLanguage::Spanish: currentCountry = ECountryCode::AR; break;
-        case SystemLanguage::Thai: currentCountry = ECountryCode::TH; break;
-        case SystemLanguage::Vietnamese: currentCountry = ECountryCode::VN; break;
-        default: break;  // Malay and Filipino markets are told apart by the host's answer
+        case SystemLanguage::ChineseTraditional:
+            currentCountry = ECountryCode::ZH;
+            break;
+        case SystemLanguage::Indonesian:
+            currentCountry = ECountryCode::ID;
+            break;
+        case SystemLanguage::Japanese:
+            currentCountry = ECountryCode::JP;
+            break;
+        case SystemLanguage::Korean:
+            currentCountry = ECountryCode::KR;
+            break;
+        case SystemLanguage::Portuguese:
+            currentCountry = ECountryCode::BR;
+            break;
+        case SystemLanguage::Russian:
+            currentCountry = ECountryCode::RU;
+            break;
+        case SystemLanguage::Spanish:
+            currentCountry = ECountryCode::AR;
+            break;
+        case SystemLanguage::Thai:
+            currentCountry = ECountryCode::TH;
+            break;
+        case SystemLanguage::Vietnamese:
+            currentCountry = ECountryCode::VN;
+            break;
+        default:
+            break;  // Malay and Filipino markets are told apart by the host's answer
     }
     currentCountryCode = std::string(ECountryCodeName(currentCountry));
     if (isSave) Save();

@@ -15,6 +15,7 @@ float GameConstants::GetWinLevel(std::int64_t coins, int betOpt) {
 }
 
 const std::map<std::string, int, std::less<>>& GameConstants::PropTable() {
-    static const std::map<std::string, int, std::less<>> table{{std::string(kPropHammer), 1}, {std::string(kPropShuffle), 1}};
+    static const std::map<std::string, int, std::less<>> table{{std::string(kPropHammer), 1},
+                                                               {std::string(kPropShuffle), 1}};
     return table;
 }

@@ -22,8 +22,8 @@ public:
     static constexpr int kStripSwitchGold1 = 1200000;
     static constexpr int kStripSwitchGold2 = 1600000;
     // The game's further fixed numbers, in their declared order (the thresholds are the 3rd and 4th).
-    static constexpr std::array<int, 19> kMiscInts{10, 12, kStripSwitchGold1, kStripSwitchGold2, 10, 10, 180,
-                                                   50000, 15, 25, 24, 3, 15, 10, 5, 30, 5000, 32, 100};
+    static constexpr std::array<int, 19> kMiscInts{
+        10, 12, kStripSwitchGold1, kStripSwitchGold2, 10, 10, 180, 50000, 15, 25, 24, 3, 15, 10, 5, 30, 5000, 32, 100};
     static constexpr std::array<float, 3> kMiscFloats{0.6f, 0.8f, 0.9f};
 
     static int BetTableLength() { return static_cast<int>(kBetTable.size()); }

@@ -10,11 +10,16 @@ ENGINE_REGISTER_COMPONENT(HoldFeature)
 
 int HoldFeature::GetMultiplier() const {
     switch (heldButtons.size()) {
-        case 0: return 1;
-        case 1: return std::max(1, holdMultiplier1);
-        case 2: return std::max(1, holdMultiplier2);
-        case 3: return std::max(1, holdMultiplier3);
-        default: return std::max(1, holdMultiplier4);
+        case 0:
+            return 1;
+        case 1:
+            return std::max(1, holdMultiplier1);
+        case 2:
+            return std::max(1, holdMultiplier2);
+        case 3:
+            return std::max(1, holdMultiplier3);
+        default:
+            return std::max(1, holdMultiplier4);
     }
 }
 

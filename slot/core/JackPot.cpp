@@ -12,8 +12,8 @@
 #include "foundation/NumberFormatter.h"
 #include "foundation/PrefsExtensions.h"
 #include "slot/core/RayCaster.h"
-#include "slot/core/SlotControls.h"
 #include "slot/core/SlotController.h"
+#include "slot/core/SlotControls.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotSymbol.h"
 #include "slot/presentation/CoinProcAnim.h"
@@ -28,9 +28,7 @@ ENGINE_REGISTER_COMPONENT(JackPot)
 
 bool JackPot::SaveData() const { return controls && controls->saveData; }
 
-bool JackPot::HaveWin() const {
-    return winSymbols_ && static_cast<int>(winSymbols_->size()) == symbolsCount;
-}
+bool JackPot::HaveWin() const { return winSymbols_ && static_cast<int>(winSymbols_->size()) == symbolsCount; }
 
 std::string JackPot::MachineId() const { return slot ? slot->machineID : std::string(kNoMachineId); }
 

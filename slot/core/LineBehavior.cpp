@@ -226,9 +226,9 @@ void LineBehavior::SetRaycastersFromString() {
     engine::Log::Info(std::string(kIndicesCountLog) + std::to_string(indices.size()));
 
     const SlotController* machine = GetComponentInParent<SlotController>();
-    const std::vector<SlotGroupBehavior*> reels = machine
-                                                      ? machine->gameObject()->GetComponentsInChildren<SlotGroupBehavior>()
-                                                      : engine::GameObject::FindObjectsOfType<SlotGroupBehavior>();
+    const std::vector<SlotGroupBehavior*> reels =
+        machine ? machine->gameObject()->GetComponentsInChildren<SlotGroupBehavior>()
+                : engine::GameObject::FindObjectsOfType<SlotGroupBehavior>();
     engine::Log::Info(std::string(kReelsCountLog) + std::to_string(reels.size()));
     if (indices.size() != reels.size()) {
         engine::Log::Info(std::string(kBadCastersText) + source);

@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view kMegaLengthError = "MegaWinCfg: a mega-win stop set does not hold 5 stops";
     static constexpr std::string_view kFixedLengthError = "MegaWinCfg: a fixed-win stop set does not hold 5 stops";
     static constexpr std::string_view kNegativeStopError = "MegaWinCfg: a stop position below 1";
-    static constexpr std::string_view kInvalidMegaSet = "MegaWinCfg: dropped a mega-win stop set that does not fit the reels";
+    static constexpr std::string_view kInvalidMegaSet =
+        "MegaWinCfg: dropped a mega-win stop set that does not fit the reels";
     static constexpr std::string_view kInvalidFixedSet = "MegaWinCfg: dropped the fixed win of spin";
 
     std::vector<MegaWinData> slotGroup;

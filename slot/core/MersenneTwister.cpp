@@ -47,7 +47,9 @@ std::uint64_t MersenneTwister::RandomInt() {
     return Temper(state[static_cast<std::size_t>(next++)]);
 }
 
-std::int32_t MersenneTwister::NextSigned() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(RandomInt())); }
+std::int32_t MersenneTwister::NextSigned() {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(RandomInt()));
+}
 
 int MersenneTwister::RandomRange(int lo, int hi) {
     const std::int64_t size = static_cast<std::int64_t>(hi) - lo + 1;

@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view kNoSpritesLog = "PaytableBuilder: no sprites";
     static constexpr std::string_view kNoTemplateLog = "PaytableBuilder: no row template";
     static constexpr std::string_view kNoParentLog = "PaytableBuilder: no parent";
-    static constexpr std::string_view kNoControllerLog = "PaytableBuilder: no slot controller set; looking in the scene";
+    static constexpr std::string_view kNoControllerLog =
+        "PaytableBuilder: no slot controller set; looking in the scene";
     static constexpr std::string_view kNoControllerInSceneLog = "PaytableBuilder: no slot controller in the scene";
     static constexpr std::string_view kNoIconsLog = "PaytableBuilder: the controller has no icons";
     static constexpr std::string_view kPayLinesLog = "PaytableBuilder: pay lines";

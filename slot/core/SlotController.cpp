@@ -19,18 +19,18 @@
 #include "slot/core/ListWrapper.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/ReelStopGenerator.h"
-#include "slot/core/SlotPlayer.h"
+#include "slot/core/SlotControls.h"
 #include "slot/core/SlotEvents.h"
+#include "slot/core/SlotGroupBehavior.h"
+#include "slot/core/SlotPlayer.h"
 #include "slot/core/SpinButtonBehavior.h"
 #include "slot/core/SpinStates.h"
-#include "slot/presentation/GuiController.h"
-#include "slot/presentation/ParallelTween.h"
-#include "slot/presentation/SoundMaster.h"
-#include "slot/core/SlotControls.h"
-#include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/WildFeature.h"
 #include "slot/core/WinController.h"
 #include "slot/core/WinSymbolBehavior.h"
+#include "slot/presentation/GuiController.h"
+#include "slot/presentation/ParallelTween.h"
+#include "slot/presentation/SoundMaster.h"
 
 ENGINE_REGISTER_COMPONENT(SlotController)
 
@@ -248,8 +248,10 @@ constexpr float kScatterBonusWait = 1.f;
 constexpr float kFreeSpinSoundDelay = 1.5f;
 
 void ShowSpinLook(std::string_view look) {
-    if (SpinButtonBehavior* button = SpinButtonBehavior::Instance()) button->ShowSpinBtn(look);
-    else GameLog::LogWarning(kNoSpinButton);
+    if (SpinButtonBehavior* button = SpinButtonBehavior::Instance())
+        button->ShowSpinBtn(look);
+    else
+        GameLog::LogWarning(kNoSpinButton);
 }
 
 bool PopUpOpen() {
@@ -319,8 +321,10 @@ void SlotController::StartReels(std::function<void()> completion) {
     targets.resize(slotGroupsBeh.size(), 0);
     // A forced set was validated against the strips at load; an empty one (none configured) keeps the draw.
     std::vector<int> forced;
-    if (CheckFixedWin()) forced = megaWinCfg_->GetFixedWinData(PlayerData::I().SlotRotateCount());
-    else if (CheckMegaWin() && megaWinCfg_) forced = megaWinCfg_->GetMegaWinData();
+    if (CheckFixedWin())
+        forced = megaWinCfg_->GetFixedWinData(PlayerData::I().SlotRotateCount());
+    else if (CheckMegaWin() && megaWinCfg_)
+        forced = megaWinCfg_->GetMegaWinData();
     if (forced.size() == targets.size()) targets = forced;
     spinTargets_ = targets;
     // Holds work on a copy, never on the forced-outcome arrays.
@@ -335,7 +339,8 @@ void SlotController::StartReels(std::function<void()> completion) {
             if (reel->symbOrder.empty()) break;
             const int id = reel->symbOrder[static_cast<std::size_t>(
                 SlotGroupBehavior::Wrap(targets[i] + static_cast<int>(k), static_cast<int>(reel->symbOrder.size())))];
-            if (id >= 0 && id < static_cast<int>(slotIcons.size()) && slotIcons[static_cast<std::size_t>(id)].iconSprite &&
+            if (id >= 0 && id < static_cast<int>(slotIcons.size()) &&
+                slotIcons[static_cast<std::size_t>(id)].iconSprite &&
                 slotIcons[static_cast<std::size_t>(id)].iconSprite->name == kScatterSpriteName)
                 reel->isScatterEnd = true;
         }
@@ -370,11 +375,13 @@ void SlotController::StartReelsEndLess(std::function<void()> completion) {
 engine::Routine SlotController::SpinRoundRoutine(bool endless) {
     auto stopped = std::make_shared<bool>(false);
     SlotControls* ctrl = controls.Get();
-    ShowSpinLook(isFreeSpin_                  ? SpinButtonBehavior::kFreeLook
-                 : (ctrl && ctrl->Auto())     ? SpinButtonBehavior::kAutoLook
-                                              : SpinButtonBehavior::kBusyLook);
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->OnSpinClick(false);
-    else GameLog::LogWarning(kNoSdkManager);
+    ShowSpinLook(isFreeSpin_              ? SpinButtonBehavior::kFreeLook
+                 : (ctrl && ctrl->Auto()) ? SpinButtonBehavior::kAutoLook
+                                          : SpinButtonBehavior::kBusyLook);
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->OnSpinClick(false);
+    else
+        GameLog::LogWarning(kNoSdkManager);
     StartSpinEvent.Invoke();
     jackPotWinCoins_ = 0;
     if (!isFreeSpin_ && ctrl) {
@@ -393,11 +400,14 @@ engine::Routine SlotController::SpinRoundRoutine(bool endless) {
     engine::Ref<SlotController> self(this);
     auto done = [self, stopped] {
         if (self)
-            if (SoundMaster* sound = SoundMaster::Instance(); sound && self->spinSound) sound->StopClips(self->spinSound);
+            if (SoundMaster* sound = SoundMaster::Instance(); sound && self->spinSound)
+                sound->StopClips(self->spinSound);
         *stopped = true;
     };
-    if (endless) StartReelsEndLess(done);
-    else StartReels(done);
+    if (endless)
+        StartReelsEndLess(done);
+    else
+        StartReels(done);
 
     while (!*stopped) co_await engine::WaitForSeconds(kSpinPollWait);
     co_await engine::WaitForSeconds(LevelConfig::ACC() ? kAccPollWait : kSpinPollWait);
@@ -444,7 +454,9 @@ engine::Routine SlotController::SpinRoundRoutine(bool endless) {
 
 // ---- Shows
 
-void SlotController::WinShow(std::function<void()> completion) { StartCoroutine(WinShowRoutine(std::move(completion))); }
+void SlotController::WinShow(std::function<void()> completion) {
+    StartCoroutine(WinShowRoutine(std::move(completion)));
+}
 
 void SlotController::LooseShow(std::function<void(bool)> completion) {
     StartCoroutine(LoseShowRoutine(std::move(completion)));
@@ -500,7 +512,8 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
         if (freeGamesEnded) EventCenter::Notify(GameEvents::kFreeGamesEnd, freeGamesSpins_);
     }
     if (freeSpinsWon > 0 && ctrl) {
-        PlaySound(winFreeSpinSound, (winCoins > 0 || jackPotWinCoins_ > 0) ? kFreeSpinSoundDelay : SoundMaster::kNoDelay);
+        PlaySound(winFreeSpinSound,
+                  (winCoins > 0 || jackPotWinCoins_ > 0) ? kFreeSpinSoundDelay : SoundMaster::kNoDelay);
         freeGamesSpins_ += freeSpinsWon;
         GameLog::Log(kFreeSpinsWonLog, freeSpinsWon);
         ctrl->SetFreeSpinsCount(ctrl->FreeSpins() + freeSpinsWon);
@@ -542,8 +555,10 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
     if (SoundMaster* sound = SoundMaster::Instance()) sound->PlayCurrentMusic();
     EventCenter::Notify(GameEvents::kWinShowEnd);
     if (!isFreeSpin_ && ctrl && ctrl->FreeSpins() < 1) {
-        if (SDKManager* sdk = SDKManager::Instance()) sdk->OnSpinFinish(true);
-        else GameLog::LogWarning(kNoSdkManager);
+        if (SDKManager* sdk = SDKManager::Instance())
+            sdk->OnSpinFinish(true);
+        else
+            GameLog::LogWarning(kNoSdkManager);
     }
     if (ctrl && ctrl->Auto() && ctrl->AutoSpinsCounter() >= ctrl->AutoSpinCount()) ctrl->ResetAutoSpinsMode();
     if (completion) completion();
@@ -560,8 +575,10 @@ engine::Routine SlotController::LoseShowRoutine(std::function<void(bool)> comple
     EventCenter::Notify(GameEvents::kWinShowBegin);
     if (isFreeSpin_ && ctrl && ctrl->FreeSpins() < 1) EventCenter::Notify(GameEvents::kFreeGamesEnd, freeGamesSpins_);
     if (ctrl && ctrl->Auto() && ctrl->AutoSpinsCounter() >= ctrl->AutoSpinCount()) ctrl->ResetAutoSpinsMode();
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->OnSpinFinish(false);
-    else GameLog::LogWarning(kNoSdkManager);
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->OnSpinFinish(false);
+    else
+        GameLog::LogWarning(kNoSdkManager);
     if (!LevelConfig::ACC()) co_await engine::WaitForSeconds(kLossPause);
     ctrl = controls.Get();
     if (completion) completion((ctrl && ctrl->Auto()) || playFreeSpinsAuto_);

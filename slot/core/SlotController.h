@@ -61,14 +61,14 @@ public:
     std::shared_ptr<engine::AudioClip> spinSound, looseSound, winCoinsSound, winFreeSpinSound;
     engine::Ref<engine::GameObject> tileTemplate;
     EaseAnim inRotType = EaseAnim::EaseLinear;
-    float inRotTime = 0.3f;   // s, 0..1
-    float inRotAngle = 7.f;   // degrees, 0..10
+    float inRotTime = 0.3f;  // s, 0..1
+    float inRotAngle = 7.f;  // degrees, 0..10
     EaseAnim outRotType = EaseAnim::EaseLinear;
     float outRotTime = 0.3f;  // s, 0..1
     float outRotAngle = 7.f;  // degrees, 0..10
     EaseAnim mainRotateType = EaseAnim::EaseLinear;
-    float mainRotateTime = 4.f;         // s
-    int mainRotateTimeRandomize = 10;   // per cent, 0..20
+    float mainRotateTime = 4.f;        // s
+    int mainRotateTimeRandomize = 10;  // per cent, 0..20
     WinLineFlashing winLineFlashing = WinLineFlashing::Sequenced;
     bool winSymbolParticles = true;
     bool debugPredictSymbols = false;
@@ -80,10 +80,11 @@ public:
     double testLineBet = 0.004;
     ENGINE_FIELDS(machineID, controls, winController, slotIcons, winSymbolBehaviors, payTable, scatter_id, wild_id,
                   wildFeature, useWild, useScatter, scatterPayTable, particlesStars, slotGroupsBeh, tilesCount,
-                  useWildInFirstPosition, spinSound, looseSound, winCoinsSound, winFreeSpinSound, tileTemplate, inRotType, inRotTime, inRotAngle, outRotType, outRotTime,
-                  outRotAngle, mainRotateType, mainRotateTime, mainRotateTimeRandomize, winLineFlashing,
-                  winSymbolParticles, debugPredictSymbols, useLineBetProgressMultiplier, loseSpinLevelProgress,
-                  winSpinLevelProgress, printStatistics, payTableJsonString, testLineBet)
+                  useWildInFirstPosition, spinSound, looseSound, winCoinsSound, winFreeSpinSound, tileTemplate,
+                  inRotType, inRotTime, inRotAngle, outRotType, outRotTime, outRotAngle, mainRotateType, mainRotateTime,
+                  mainRotateTimeRandomize, winLineFlashing, winSymbolParticles, debugPredictSymbols,
+                  useLineBetProgressMultiplier, loseSpinLevelProgress, winSpinLevelProgress, printStatistics,
+                  payTableJsonString, testLineBet)
 
     // Child names of the three machine variants (base, 1,200,000 and 1,600,000 coins) and of the
     // forced-outcome child inside each.

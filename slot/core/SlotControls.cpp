@@ -149,7 +149,8 @@ void SlotControls::Refresh() {
     }
     SetText(AutoSpinsCountText, std::to_string(autoSpinCount_));
     SetText(FreeSpinCountText, FreeSpinsText(freeSpins_));
-    if (engine::Text* win = WinAmountText.Get()) AnimUtil::NumberAnim(win, std::int64_t{0}, std::int64_t{-1}, kWinNumberFormat);
+    if (engine::Text* win = WinAmountText.Get())
+        AnimUtil::NumberAnim(win, std::int64_t{0}, std::int64_t{-1}, kWinNumberFormat);
 }
 
 void SlotControls::SetControlActivity(bool activity) {
@@ -181,7 +182,8 @@ void SlotControls::SaveControlActivity() {
         records[lines->GetInstanceID()] = {SavedActivity::Kind::Lines, lines, lines->ControlActivity()};
     }
     for (const auto& button : sceneButtons_) {
-        if (SceneButton* b = button.Get()) records[b->GetInstanceID()] = {SavedActivity::Kind::SceneButton, b, b->interactable};
+        if (SceneButton* b = button.Get())
+            records[b->GetInstanceID()] = {SavedActivity::Kind::SceneButton, b, b->interactable};
     }
 }
 
@@ -211,7 +213,8 @@ engine::Routine SlotControls::StartUp() {
     while (!SlotPlayer::Instance()) co_await engine::WaitForEndOfFrame{};
 
     sceneButtons_.clear();
-    for (SceneButton* button : gameObject()->GetComponentsInChildren<SceneButton>(true)) sceneButtons_.emplace_back(button);
+    for (SceneButton* button : gameObject()->GetComponentsInChildren<SceneButton>(true))
+        sceneButtons_.emplace_back(button);
     for (JackPot* jackPot : gameObject()->GetComponentsInChildren<JackPot>(true)) {
         if (!jackPot->isActiveAndEnabled() || jackPot->jpName.empty()) continue;
         if (jackPotsByName_.count(jackPot->jpName)) continue;
@@ -254,12 +257,12 @@ engine::Routine SlotControls::StartUp() {
     if (engine::Text* info = InfoText.Get()) {
         engine::Ref<engine::Text> infoRef(info);
         const std::string format = coinsFormat;
-        infoCounter_.emplace(info->gameObject(), std::int64_t{0}, kInfoMinTime, kInfoMaxTime, true,
-                             [infoRef, format](std::int64_t v) {
-                                 if (infoRef) {
-                                     infoRef->SetText(v < 1 ? std::string(kNoWinText) : CommonExtensions::Fmt(v, format));
-                                 }
-                             });
+        infoCounter_.emplace(
+            info->gameObject(), std::int64_t{0}, kInfoMinTime, kInfoMaxTime, true, [infoRef, format](std::int64_t v) {
+                if (infoRef) {
+                    infoRef->SetText(v < 1 ? std::string(kNoWinText) : CommonExtensions::Fmt(v, format));
+                }
+            });
     }
 
     autoSpinsCounter_ = 0;
@@ -282,13 +285,12 @@ void SlotControls::ShowInfoHint() {
 }
 
 void SlotControls::ShowWin(std::int64_t winCoins) {
-    if (engine::Text* win = WinAmountText.Get()) AnimUtil::NumberAnim(win, winCoins, std::int64_t{-1}, kWinNumberFormat);
+    if (engine::Text* win = WinAmountText.Get())
+        AnimUtil::NumberAnim(win, winCoins, std::int64_t{-1}, kWinNumberFormat);
     if (infoCounter_) infoCounter_->Tween(winCoins, kInfoCountPerSecond);
 }
 
-void SlotControls::OnBetOptionChanged(int index) {
-    SetLineBet(std::min(index, GameConstants::BetTableLength()) + 1);
-}
+void SlotControls::OnBetOptionChanged(int index) { SetLineBet(std::min(index, GameConstants::BetTableLength()) + 1); }
 
 void SlotControls::OnFreeGamesEnd(int /*freeSpins*/) {
     if (spinButton) spinButton->ShowSpinBtn(auto_ ? SpinButtonBehavior::kAutoLook : SpinButtonBehavior::kSpinLook);

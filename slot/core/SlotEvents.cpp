@@ -59,13 +59,17 @@ void SlotEvents::ShowFortuneWheel(bool) {
 }
 
 void SlotEvents::ShowChestMiniGame() {
-    if (GuiController* gui = GuiController::Instance()) gui->ShowPopUp(chestsTemplate.Get());
-    else GameLog::LogWarning(kNoGuiLog);
+    if (GuiController* gui = GuiController::Instance())
+        gui->ShowPopUp(chestsTemplate.Get());
+    else
+        GameLog::LogWarning(kNoGuiLog);
 }
 
 void SlotEvents::AddLevelProgress(float progress) {
-    if (SlotPlayer* player = SlotPlayer::Instance()) player->AddLevelProgress(progress);
-    else GameLog::LogWarning(kNoPlayerLog);
+    if (SlotPlayer* player = SlotPlayer::Instance())
+        player->AddLevelProgress(progress);
+    else
+        GameLog::LogWarning(kNoPlayerLog);
     PlayClip(winCoinsSound);
 }
 

@@ -186,8 +186,7 @@ void SlotGroupBehavior::Turn(double degrees) {
     engine::Transform* group = tilesGroup_.Get();
     if (!group) return;
     drumAngle_ = std::fmod(drumAngle_ + degrees, 360.0);
-    group->SetLocalRotation(drumBaseRotation_ *
-                            engine::Quaternion::Euler(static_cast<float>(drumAngle_), 0.f, 0.f));
+    group->SetLocalRotation(drumBaseRotation_ * engine::Quaternion::Euler(static_cast<float>(drumAngle_), 0.f, 0.f));
 }
 
 void SlotGroupBehavior::StartSpin(EaseAnim mainEase, EaseAnim inEase, EaseAnim outEase, float mainTime,
@@ -294,8 +293,9 @@ void SlotGroupBehavior::MainTurn(const std::shared_ptr<ReelSpinRun>& run, TweenC
     spinSpeedMultiplier = std::max(0, spinSpeedMultiplier);
     run->mainAngle = GetAngleToPosition(nextOrderPosition_) +
                      tileAngle_ * static_cast<float>(Length()) * static_cast<float>(spinSpeedMultiplier);
-    if (debugTiles_) engine::Log::Info(std::string(kMainAngleLog) + gameObject()->name() + std::string(kEntrySeparator) +
-                                       std::to_string(run->mainAngle));
+    if (debugTiles_)
+        engine::Log::Info(std::string(kMainAngleLog) + gameObject()->name() + std::string(kEntrySeparator) +
+                          std::to_string(run->mainAngle));
     const float end = -(run->mainAngle + run->outAngle + run->inAngle);
     run->lastValue = 0.f;
     SimpleTween::Value(gameObject(), 0.f, end, time)
@@ -312,7 +312,8 @@ void SlotGroupBehavior::MainTurn(const std::shared_ptr<ReelSpinRun>& run, TweenC
             run->lastValue = end;
             self->FillTiles(run->mainAngle);
             self->topTile_ =
-                Wrap(self->topTile_ + std::abs(engine::Mathf::RoundToInt(run->mainAngle / self->tileAngle_)), self->tileCount_);
+                Wrap(self->topTile_ + std::abs(engine::Mathf::RoundToInt(run->mainAngle / self->tileAngle_)),
+                     self->tileCount_);
             if (self->debugTiles_) self->MarkTopTile();
             next();
         });

@@ -18,8 +18,8 @@ public:
     static constexpr std::string_view kNoSprite = "no sprite";
 
     SlotIcon() = default;
-    SlotIcon(std::shared_ptr<engine::Sprite> iconSprite, std::vector<engine::Ref<WinSymbolBehavior>> privateWinBehaviors,
-             bool useWildSubstitute)
+    SlotIcon(std::shared_ptr<engine::Sprite> iconSprite,
+             std::vector<engine::Ref<WinSymbolBehavior>> privateWinBehaviors, bool useWildSubstitute)
         : iconSprite(std::move(iconSprite)),
           useWildSubstitute(useWildSubstitute),
           privateWinBehaviors(std::move(privateWinBehaviors)) {}

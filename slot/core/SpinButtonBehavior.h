@@ -40,9 +40,9 @@ public:
     static constexpr std::string_view kAutoSpinModeText = "AUTO";
     static constexpr std::string_view kSingleSpinModeText = "HOLD FOR AUTO";
     static constexpr std::string_view kManualStopModeText = "MANUAL STOP";
-    static constexpr float kLongPressTime = 2.1f;      // s of game time, scaled back to real time
-    static constexpr float kHoldMarkTime = 0.2f;       // s
-    static constexpr float kHoldMarkHideDelay = 3.f;   // s after a long-press click
+    static constexpr float kLongPressTime = 2.1f;     // s of game time, scaled back to real time
+    static constexpr float kHoldMarkTime = 0.2f;      // s
+    static constexpr float kHoldMarkHideDelay = 3.f;  // s after a long-press click
 
     engine::Ref<engine::GameObject> parHold;  // hold mark, shown while the button is held
 

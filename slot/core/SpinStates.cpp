@@ -31,12 +31,14 @@ void SlotState::Subscribe() {
 }
 
 void SlotState::ShowSpinTextByFreeSpins() {
-    if (controls->FreeSpins() >= 1) controls->SetSpinText(std::to_string(controls->FreeSpins()));
-    else controls->SetSpinText(kSpinLabel);
+    if (controls->FreeSpins() >= 1)
+        controls->SetSpinText(std::to_string(controls->FreeSpins()));
+    else
+        controls->SetSpinText(kSpinLabel);
 }
 
 std::vector<std::unique_ptr<State<SlotController>>> SpinStates::Create(SlotController* slot,
-                                                                         StateMachine<SlotController>* machine) {
+                                                                       StateMachine<SlotController>* machine) {
     std::vector<std::unique_ptr<State<SlotController>>> states;
     auto add = [&](auto state) {
         State<SlotController>* raw = state.get();
@@ -128,10 +130,14 @@ SpinState::SpinState(SlotController* s, StateMachine<SlotController>* m)
 void SpinState::EnterFrom(State* oldState) {
     SlotControls* controls = stateObject->controls.Get();
     if (!controls) return;
-    if (controls->HasFreeSpin()) subState = &freeSpinState;
-    else if (controls->Auto()) subState = &autoSpinState;
-    else if (controls->UseManualStop()) subState = &manualStopSpinState;
-    else subState = &normalSpinState;
+    if (controls->HasFreeSpin())
+        subState = &freeSpinState;
+    else if (controls->Auto())
+        subState = &autoSpinState;
+    else if (controls->UseManualStop())
+        subState = &manualStopSpinState;
+    else
+        subState = &normalSpinState;
     subState->EnterFrom(oldState);
 }
 
@@ -262,7 +268,8 @@ void FreeInputWinState::EnterFrom(State*) {
     Subscribe();
     ShowSpinTextByFreeSpins();
     if (controls->FreeSpins() > 0)
-        if (SpinButtonBehavior* button = SpinButtonBehavior::Instance()) button->ShowSpinBtn(SpinButtonBehavior::kFreeLook);
+        if (SpinButtonBehavior* button = SpinButtonBehavior::Instance())
+            button->ShowSpinBtn(SpinButtonBehavior::kFreeLook);
     RefreshControls();
     stateObject->FreeInputWinShow([this](bool autoContinue) { OnShowComplete(autoContinue); });
 }
@@ -270,9 +277,12 @@ void FreeInputWinState::EnterFrom(State*) {
 void FreeInputWinState::RefreshControls() {
     if (!controls) return;  // a machine without controls stays where it is
     const bool freeLeft = controls->FreeSpins() > 0;
-    if (freeLeft && controls->autoPlayFreeSpins) controls->SetControlActivity(false, false);
-    else if (freeLeft || controls->Auto()) controls->SetControlActivity(false, true);
-    else controls->SetControlActivity(true, true);
+    if (freeLeft && controls->autoPlayFreeSpins)
+        controls->SetControlActivity(false, false);
+    else if (freeLeft || controls->Auto())
+        controls->SetControlActivity(false, true);
+    else
+        controls->SetControlActivity(true, true);
 }
 
 void LooseState::EnterFrom(State*) {
@@ -286,8 +296,12 @@ void LooseState::EnterFrom(State*) {
 void LooseState::RefreshControls() {
     if (!controls) return;  // a machine without controls stays where it is
     const bool freeLeft = controls->FreeSpins() > 0;
-    if (freeLeft && controls->autoPlayFreeSpins) controls->SetControlActivity(false, false);
-    else if (freeLeft) controls->SetControlActivity(false, true);
-    else if (controls->Auto()) controls->SetControlActivity(false, true, true);
-    else controls->SetControlActivity(true, true);
+    if (freeLeft && controls->autoPlayFreeSpins)
+        controls->SetControlActivity(false, false);
+    else if (freeLeft)
+        controls->SetControlActivity(false, true);
+    else if (controls->Auto())
+        controls->SetControlActivity(false, true, true);
+    else
+        controls->SetControlActivity(true, true);
 }

@@ -46,9 +46,10 @@ void SpinStatistics::Add(StatisticData sD) {
     if (static_cast<int>(records_.size()) > kMaxRecords) records_.pop_front();
 
     const double scaled = std::trunc(winCoins * 100.0);
-    const int key = std::isnan(scaled) ? 0
-                                       : static_cast<int>(std::clamp(scaled, static_cast<double>(std::numeric_limits<int>::min()),
-                                                                     static_cast<double>(std::numeric_limits<int>::max())));
+    const int key = std::isnan(scaled)
+                        ? 0
+                        : static_cast<int>(std::clamp(scaled, static_cast<double>(std::numeric_limits<int>::min()),
+                                                      static_cast<double>(std::numeric_limits<int>::max())));
     if (auto found = histogramIndex_.find(key); found != histogramIndex_.end()) {
         ++winHistogram_[found->second].second;
     } else {

@@ -43,8 +43,8 @@ engine::SpriteRenderer* SpriteFactory::CreateSpriteRendererWithMaterial(engine::
                                                                         std::shared_ptr<engine::Material> material,
                                                                         engine::Vector3 position, int sortingLayerID,
                                                                         int sortingOrder) {
-    engine::SpriteRenderer* renderer = CreateSpriteRenderer(parent, std::move(sprite), position, sortingLayerID,
-                                                            sortingOrder);
+    engine::SpriteRenderer* renderer =
+        CreateSpriteRenderer(parent, std::move(sprite), position, sortingLayerID, sortingOrder);
     if (renderer && material) renderer->SetMaterial(std::move(material));
     return renderer;
 }

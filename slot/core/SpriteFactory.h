@@ -19,11 +19,14 @@ public:
     // A new object showing sprite at the world position. With a parent it first takes the
     // parent's world scale and then becomes its child keeping its world placement, so its scale
     // relative to the parent is one.
-    static engine::SpriteRenderer* CreateSpriteRenderer(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+    static engine::SpriteRenderer* CreateSpriteRenderer(engine::Transform* parent,
+                                                        std::shared_ptr<engine::Sprite> sprite,
                                                         engine::Vector3 position);
-    static engine::SpriteRenderer* CreateSpriteRenderer(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+    static engine::SpriteRenderer* CreateSpriteRenderer(engine::Transform* parent,
+                                                        std::shared_ptr<engine::Sprite> sprite,
                                                         engine::Vector3 position, int sortingOrder);
-    static engine::SpriteRenderer* CreateSpriteRenderer(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+    static engine::SpriteRenderer* CreateSpriteRenderer(engine::Transform* parent,
+                                                        std::shared_ptr<engine::Sprite> sprite,
                                                         engine::Vector3 position, int sortingLayerID, int sortingOrder);
     // The same, with the material set when one is given.
     static engine::SpriteRenderer* CreateSpriteRendererWithMaterial(engine::Transform* parent,

@@ -38,6 +38,7 @@ void WildFeature::CollectWilds() {
     }
     for (const auto& symbol : wildSymbols) {
         SlotGroupBehavior* reel = symbol ? symbol->Reel() : nullptr;
-        if (reel && std::find(wildReels.begin(), wildReels.end(), reel) == wildReels.end()) wildReels.emplace_back(reel);
+        if (reel && std::find(wildReels.begin(), wildReels.end(), reel) == wildReels.end())
+            wildReels.emplace_back(reel);
     }
 }

@@ -49,9 +49,9 @@ public:
     bool autoJump = false;
     float autoJumpdelay = 0.f;
     engine::Ref<engine::GameObject> target;
-    float moveTime = 1.f;           // seconds of each coin's flight to target
-    engine::Vector2 maxOffset{};    // spread of popping coins: x in [-x, x], y in [0, y]
-    float randomSpeed = 1.f;        // drift per tween update (not per second), local units
+    float moveTime = 1.f;         // seconds of each coin's flight to target
+    engine::Vector2 maxOffset{};  // spread of popping coins: x in [-x, x], y in [0, y]
+    float randomSpeed = 1.f;      // drift per tween update (not per second), local units
     EaseAnim ease = EaseAnim::EaseLinear;
     ENGINE_FIELDS(coinScale, coinsCount, maxDelay, gravity, lifeTime, V01, V02, coinTemplates, radius, autoJump,
                   autoJumpdelay, target, moveTime, maxOffset, randomSpeed, ease)

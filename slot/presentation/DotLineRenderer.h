@@ -20,8 +20,8 @@ class SpriteRenderer;
 class DotLineRenderer : public LineRendererBase {
     ENGINE_COMPONENT(DotLineRenderer, LineRendererBase)
 public:
-    static constexpr int kGroupSize = 3;     // dots flipped per frame by a burn
-    static constexpr int kBurnPasses = 2;    // grow, then remove
+    static constexpr int kGroupSize = 3;       // dots flipped per frame by a burn
+    static constexpr int kBurnPasses = 2;      // grow, then remove
     static constexpr float kPassPause = 1.5f;  // seconds after each pass
 
     std::shared_ptr<engine::Sprite> dotSprite;

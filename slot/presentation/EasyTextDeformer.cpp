@@ -90,7 +90,8 @@ void EasyTextDeformer::ModifyMesh(std::vector<engine::UIVertex>& vertices) {
     }
     vertices.clear();
     for (const VCharLine& line : charLines_) {
-        for (const VChar& vChar : line.chars) vertices.insert(vertices.end(), vChar.vertices.begin(), vChar.vertices.end());
+        for (const VChar& vChar : line.chars)
+            vertices.insert(vertices.end(), vChar.vertices.begin(), vChar.vertices.end());
     }
 }
 

@@ -34,7 +34,7 @@ public:
     bool rotateSymbols = false;
     bool curveCreated = false;
     bool adjustSpacing = true;
-    float m_Spacing = 0.f;  // extra distance between neighbouring characters, local units
+    float m_Spacing = 0.f;                          // extra distance between neighbouring characters, local units
     std::vector<engine::Vector3> handlesPositions;  // local space
     ENGINE_FIELDS(useCurve, rotateSymbols, curveCreated, adjustSpacing, m_Spacing, handlesPositions)
 

@@ -40,17 +40,20 @@ GradientLineRenderer::Texture::Texture(int w, int h) {
     pixels.assign(static_cast<std::size_t>(w * h), engine::Color::white());
 }
 
-std::shared_ptr<GradientLineRenderer::Texture> GradientLineRenderer::CreateLineTexture(const engine::Gradient& gradient) {
+std::shared_ptr<GradientLineRenderer::Texture> GradientLineRenderer::CreateLineTexture(
+    const engine::Gradient& gradient) {
     auto texture = std::make_shared<Texture>(kLineTextureWidth, kLineTextureHeight);
     texture->name = std::string(kLineTextureName);
     for (int y = 0; y < kLineTextureHeight; ++y) {
-        const engine::Color color = gradient.Evaluate(static_cast<float>(y) / static_cast<float>(kLineTextureHeight - 1));
+        const engine::Color color =
+            gradient.Evaluate(static_cast<float>(y) / static_cast<float>(kLineTextureHeight - 1));
         for (int x = 0; x < kLineTextureWidth; ++x) texture->SetPixel(x, y, color);
     }
     return texture;
 }
 
-std::shared_ptr<GradientLineRenderer::Texture> GradientLineRenderer::CreateDotTexture(const engine::Gradient& gradient) {
+std::shared_ptr<GradientLineRenderer::Texture> GradientLineRenderer::CreateDotTexture(
+    const engine::Gradient& gradient) {
     auto texture = std::make_shared<Texture>(kDotTextureSize, kDotTextureSize);
     texture->name = std::string(kDotTextureName);
     const float centre = static_cast<float>(kDotTextureSize) / 2.f;
@@ -59,7 +62,8 @@ std::shared_ptr<GradientLineRenderer::Texture> GradientLineRenderer::CreateDotTe
             const float dy = static_cast<float>(y) - centre;
             const float dx = static_cast<float>(x) - centre;
             const float d = std::sqrt(dy * dy + dx * dx);
-            texture->SetPixel(x, y, d <= centre ? gradient.Evaluate(d / (centre - 1.f)) : engine::Color{1.f, 1.f, 1.f, 0.f});
+            texture->SetPixel(x, y,
+                              d <= centre ? gradient.Evaluate(d / (centre - 1.f)) : engine::Color{1.f, 1.f, 1.f, 0.f});
         }
     }
     return texture;

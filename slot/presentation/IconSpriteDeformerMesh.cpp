@@ -60,8 +60,7 @@ void IconSpriteDeformerMesh::CreateMesh(Vector3 wCenterPosition) {
     for (int i = 0; i < rws; ++i) {
         for (int k = 0; k < cols; ++k) {
             const int v = k + i * (cols + 1);
-            mesh->triangles.insert(mesh->triangles.end(),
-                                   {v, v + cols + 1, v + cols + 2, v, v + cols + 2, v + 1});
+            mesh->triangles.insert(mesh->triangles.end(), {v, v + cols + 1, v + cols + 2, v, v + cols + 2, v + 1});
         }
     }
     mesh->SetVertices(baseVertices_);

@@ -12,5 +12,6 @@ void LineButtonBehavior::Start() {
 
 void LineButtonBehavior::ShowSelected(bool selected) {
     if (!lookedUp_) Start();
-    if (engine::SpriteRenderer* renderer = spriteRenderer_.Get()) renderer->sprite = selected ? pressedSprite : normalSprite;
+    if (engine::SpriteRenderer* renderer = spriteRenderer_.Get())
+        renderer->sprite = selected ? pressedSprite : normalSprite;
 }

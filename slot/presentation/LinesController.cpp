@@ -9,9 +9,9 @@
 #include "slot/core/LineBehavior.h"
 #include "slot/core/LineRendererBase.h"
 #include "slot/core/RayCaster.h"
-#include "slot/core/SlotGroupBehavior.h"
-#include "slot/core/SlotControls.h"
 #include "slot/core/SlotController.h"
+#include "slot/core/SlotControls.h"
+#include "slot/core/SlotGroupBehavior.h"
 #include "slot/presentation/LineButtonBehavior.h"
 
 ENGINE_REGISTER_COMPONENT(LinesController)
@@ -30,10 +30,11 @@ void LinesController::Start() {
 
     lines_.clear();
     for (LineBehavior* line : gameObject()->GetComponentsInChildren<LineBehavior>(false)) lines_.emplace_back(line);
-    std::stable_sort(lines_.begin(), lines_.end(), [](const engine::Ref<LineBehavior>& a, const engine::Ref<LineBehavior>& b) {
-        if (!a || !b) return !a && b;  // missing entries first
-        return a->number < b->number;
-    });
+    std::stable_sort(lines_.begin(), lines_.end(),
+                     [](const engine::Ref<LineBehavior>& a, const engine::Ref<LineBehavior>& b) {
+                         if (!a || !b) return !a && b;  // missing entries first
+                         return a->number < b->number;
+                     });
     for (const auto& line : lines_) {
         if (line) line->Initialize(slot.Get(), this, slotLineRendererTemplate.Get(), createAllPossibleLines);
     }

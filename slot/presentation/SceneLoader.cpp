@@ -76,7 +76,8 @@ engine::Routine SceneLoader::SceneLoadRoutine(int scene, ProgressCallback progre
         GuiController* gui = FindGuiController();
         loadingWindow = gui ? gui->ShowPopUp(tmpl) : nullptr;
     }
-    if (PopUpsController* window = loadingWindow.Get()) loadingSlider = window->GetComponentInChildren<FillSlider>(true);
+    if (PopUpsController* window = loadingWindow.Get())
+        loadingSlider = window->GetComponentInChildren<FillSlider>(true);
     if (FillSlider* slider = loadingSlider.Get()) slider->SetFillAmount(0.f);
 
     GuiFader_v2* fader = loadingWindow ? loadingWindow->GetComponent<GuiFader_v2>() : nullptr;

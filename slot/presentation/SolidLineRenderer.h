@@ -20,8 +20,8 @@ class Material;
 class SolidLineRenderer : public LineRendererBase {
     ENGINE_COMPONENT(SolidLineRenderer, LineRendererBase)
 public:
-    static constexpr float kAddWidth = 0.1f;        // the second strip is this much wider
-    static constexpr float kAddAlpha = 0.3f;        // and this translucent
+    static constexpr float kAddWidth = 0.1f;  // the second strip is this much wider
+    static constexpr float kAddAlpha = 0.3f;  // and this translucent
     static constexpr int kBurnSteps = 15;
     static constexpr float kBurnStepTime = 0.07f;  // seconds
 

@@ -65,9 +65,9 @@ public:
     float inRotAngle = 5.f;   // wind-up degrees, 0..10
     float mainRotTime = 1.f;  // at least 0.1
     EaseAnim mainRotEase = EaseAnim::EaseLinear;
-    float outRotTime = 0.2f;   // settle seconds, 0..1
-    float outRotAngle = 5.f;   // overshoot degrees, 0..10
-    float spinStartDelay = 0;  // seconds before the wind-up, at least 0
+    float outRotTime = 0.2f;      // settle seconds, 0..1
+    float outRotAngle = 5.f;      // overshoot degrees, 0..10
+    float spinStartDelay = 0;     // seconds before the wind-up, at least 0
     int spinSpeedMultiplier = 1;  // extra full turns, at least 1
     RotDir rotDir = RotDir::Counter;
     LampsFlash lampsFlashAtStart = LampsFlash::Random;

@@ -8,10 +8,10 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
-#include "engine/world/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/ParticleSystemRenderer.h"
 #include "foundation/CanvasUtil.h"
 

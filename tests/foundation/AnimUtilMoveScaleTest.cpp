@@ -59,7 +59,9 @@ TEST_F(MoveScaleTest, AutoRecycleReturnsToThePoolBeforeTheResolve) {
     engine::GameObject* tmpl = engine::GameObject::Create("Tmpl");
     engine::GameObject* copy = TemplatePool::Spawn(tmpl);
     bool activeAtResolve = true;
-    AnimUtil::MoveScaleTo(copy, std::nullopt, Vector3{3, 3, 3}, 0.1f, true).Then([&] { activeAtResolve = copy->activeSelf(); });
+    AnimUtil::MoveScaleTo(copy, std::nullopt, Vector3{3, 3, 3}, 0.1f, true).Then([&] {
+        activeAtResolve = copy->activeSelf();
+    });
     Frames(30);
     EXPECT_FALSE(activeAtResolve);
     EXPECT_EQ(TemplatePool::GetStackCount(tmpl), 1);

@@ -17,7 +17,8 @@ std::shared_ptr<engine::RuntimeAnimatorController> Controller() {
     controller->animationClips = {{"Open", 0.5f, false, {}}, {"Idle", 1.f, true, {}}, {"Pop", 0.4f, false, {}}};
     engine::AnimatorState open{"Open", "Open", 1.f, {}};
     open.transitions.push_back({"Idle", true, 1.f, {}});
-    controller->states = {engine::AnimatorState{"Idle", "Idle", 1.f, {}}, open, engine::AnimatorState{"Pop", "Pop", 1.f, {}}};
+    controller->states = {engine::AnimatorState{"Idle", "Idle", 1.f, {}}, open,
+                          engine::AnimatorState{"Pop", "Pop", 1.f, {}}};
     return controller;
 }
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "FoundationTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "FoundationTestUtil.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FoundationTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -15,7 +16,6 @@
 #include "foundation/CountdownManager.h"
 #include "foundation/GameTime.h"
 #include "foundation/PlayerData.h"
-#include "FoundationTestUtil.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
 #include "FoundationTestUtil.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ TEST_F(CsvTableReaderTest, HeaderIsFoundByItsTopLeftCellAndCellsAreCleaned) {
     EXPECT_EQ(rows[1].at("weight"), "7");
     EXPECT_EQ(rows[2].at("name"), "Bow, long");  // separator inside quotes
     EXPECT_EQ(rows[2].at("weight"), "");
-    EXPECT_EQ(rows[3].size(), 3u);               // extra cells ignored
-    EXPECT_EQ(rows[4].count("name"), 0u);        // a short row lacks the missing columns
+    EXPECT_EQ(rows[3].size(), 3u);         // extra cells ignored
+    EXPECT_EQ(rows[4].count("name"), 0u);  // a short row lacks the missing columns
     EXPECT_EQ(rows[4].at("id"), "4");
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "FoundationTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "FoundationTestUtil.h"
 
 namespace {
 
@@ -25,7 +25,10 @@ public:
     void OnFour(bool win, std::int64_t coins, bool free, const std::string& name) {
         gJournal->push_back(tag + ":" + (win ? "w" : "l") + std::to_string(coins) + (free ? "f" : "n") + name);
     }
-    void UnregisterOther() { EventCenter::Unregister(kId, other, &Listener::OnNone); gJournal->push_back(tag + ":unreg"); }
+    void UnregisterOther() {
+        EventCenter::Unregister(kId, other, &Listener::OnNone);
+        gJournal->push_back(tag + ":unreg");
+    }
     Listener* other = nullptr;
 };
 
@@ -105,8 +108,8 @@ TEST_F(EventCenterTest, DestroyedTargetIsDroppedWithAWarningAndTheOthersStillRun
     engine::Destroy(b->gameObject());
     EventCenter::Notify(kId, 3);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:3", "c:3"}));
-    EXPECT_TRUE(log.Contains(std::string(EventCenter::kDestroyedTargetWarning) + std::string(kId),
-                             engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains(std::string(EventCenter::kDestroyedTargetWarning) + std::string(kId), engine::LogLevel::Warning));
     EXPECT_EQ(EventCenter::Count(kId), 2u);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "FoundationTestUtil.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "FoundationTestUtil.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "FoundationTestUtil.h"
 #include "ZoneClock.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ class GameTimeTest : public foundationtest::FoundationTest {};
 
 // Day numbers follow UTC+8 midnight (16:00 UTC) whatever the device's zone.
 TEST_F(GameTimeTest, DaysChangeAt1600UtcInEveryZone) {
-    for (const char* tz : {"America/New_York", "UTC", "Europe/London", "Asia/Kolkata", "Asia/Shanghai",
-                           "Pacific/Kiritimati"}) {
+    for (const char* tz :
+         {"America/New_York", "UTC", "Europe/London", "Asia/Kolkata", "Asia/Shanghai", "Pacific/Kiritimati"}) {
         foundationtest::ScopedZone zone(tz, kMar6Utc);
         GameTime::SetServerTime(kMar6Utc + 16 * kHour - 1000);
         EXPECT_EQ(GameTime::GetCurDays(), 0) << tz;
@@ -36,8 +36,8 @@ TEST_F(GameTimeTest, DaysChangeAt1600UtcInEveryZone) {
 TEST_F(GameTimeTest, ClockAdvancesWithRealTimeNotWithTheDeviceClock) {
     EXPECT_EQ(GameTime::GetRealTimeStamp(), 0.0);
     GameTime::SetServerTime(kMar6Utc + 999);  // whole seconds kept
-    Frames(600);                                // 10 s
-    clock->SetUtcMs(kMar6Utc + 48 * kHour);     // the device clock jumps; the game clock does not
+    Frames(600);                              // 10 s
+    clock->SetUtcMs(kMar6Utc + 48 * kHour);   // the device clock jumps; the game clock does not
     EXPECT_EQ(GameTime::GetRealDateTimeStamp(), kMar6Utc / 1000 + 10);
     EXPECT_NEAR(GameTime::GetRealTimeStamp(), kMar6Utc / 1000.0 + 10.0, 1e-3);
     EXPECT_NEAR(GameTime::GetRealtimeSinceStartup(), 10.0, 1e-3);

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/Random.h"
 #include "FoundationTestUtil.h"
+#include "engine/Random.h"
 
 namespace {
 

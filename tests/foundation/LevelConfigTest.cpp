@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "FoundationTestUtil.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/CommonExtensions.h"
 #include "foundation/GameTime.h"
 #include "foundation/PlayerData.h"
 #include "slot/core/GameConstants.h"
-#include "FoundationTestUtil.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ TEST_F(LevelConfigTest, ConfigLevelsRepeatBeyondTheMaximum) {
 TEST_F(LevelConfigTest, FreeWinLevels) {
     for (int level = 1; level <= 12; ++level) {
         LevelConfig::SetCurrentLevel(level);
-        const bool expected = level == 2 || level == 3 || level == 4 || level == 6 || level == 7 || level == 9 ||
-                              level == 10;
+        const bool expected =
+            level == 2 || level == 3 || level == 4 || level == 6 || level == 7 || level == 9 || level == 10;
         EXPECT_EQ(LevelConfig::HasFreeWin(), expected) << level;
         EXPECT_EQ(LevelConfig::ShowGuide(), level < 4) << level;
     }

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "LocaleTestUtil.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/input/Device.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/LangCsvReader.h"
-#include "LocaleTestUtil.h"
 #include "reward/core/SDKLanguageManager.h"
 
 namespace {
@@ -37,10 +37,8 @@ TEST_F(LocaleManagerTest, WithoutAColumnTheCultureDecides) {
         const char* language;
         ECountryCode country;
     } cases[] = {
-        {"ms-MY", "malay", ECountryCode::MY},
-        {"ms", "malay", ECountryCode::MY},
-        {"fil-PH", "filipino", ECountryCode::PH},
-        {"de-DE", "english", ECountryCode::EN},
+        {"ms-MY", "malay", ECountryCode::MY},     {"ms", "malay", ECountryCode::MY},
+        {"fil-PH", "filipino", ECountryCode::PH}, {"de-DE", "english", ECountryCode::EN},
         {"", "english", ECountryCode::EN},
     };
     engine::Device::SetSystemLanguage(SystemLanguage::German);
@@ -73,8 +71,8 @@ TEST_F(LocaleManagerTest, LookupsFallBackToTheDefaultLanguageThenTheKey) {
     LocaleManager::setLanguage("chinese");
     EXPECT_EQ(LocaleManager::t("only_en"), "Only English");
     EXPECT_EQ(LocaleManager::t("missing"), "missing");
-    EXPECT_EQ(LocaleManager::t("blank"), "blank");    // empty everywhere
-    EXPECT_EQ(LocaleManager::t("Hello"), "Hello");    // keys are looked up as given, stored lower case
+    EXPECT_EQ(LocaleManager::t("blank"), "blank");     // empty everywhere
+    EXPECT_EQ(LocaleManager::t("Hello"), "Hello");     // keys are looked up as given, stored lower case
     EXPECT_EQ(LocaleManager::t("lines"), "one\ntwo");  // escaped line break
     EXPECT_EQ(LocaleManager::test("portuguese", "hello"), "Olá");
     EXPECT_EQ(LocaleManager::test("klingon", "hello"), "hello");

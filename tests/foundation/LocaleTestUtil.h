@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "FoundationTestUtil.h"
 #include "engine/input/Device.h"
 #include "foundation/LocaleManager.h"
-#include "FoundationTestUtil.h"
 
 namespace foundationtest {
 

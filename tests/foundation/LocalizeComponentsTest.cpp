@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "LocaleTestUtil.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,7 +18,6 @@
 #include "foundation/langSelect.h"
 #include "foundation/localize.h"
 #include "foundation/localizeCountryImg.h"
-#include "LocaleTestUtil.h"
 #include "shell/sdk/SDKManager.h"
 
 namespace {

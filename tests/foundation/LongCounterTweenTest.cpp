@@ -18,7 +18,8 @@ protected:
         owner = engine::GameObject::Create("Counter");
     }
     LongCounterTween Make(std::int64_t start, float minTime, float maxTime, bool snapDown) {
-        return LongCounterTween(owner, start, minTime, maxTime, snapDown, [this](std::int64_t v) { seen.push_back(v); });
+        return LongCounterTween(owner, start, minTime, maxTime, snapDown,
+                                [this](std::int64_t v) { seen.push_back(v); });
     }
     // Frames (1/60 s) until the counter shows target, at most limit.
     template <class C, class T>
@@ -51,11 +52,10 @@ TEST_F(LongCounterTweenTest, CountingTimeGrowsWithTheChangeWithinTheBounds) {
     };
     // From 0 with the balance display's bounds (1 s .. 3 s).
     const std::vector<Case> cases = {
-        {1000, 100, 3.f},  // 10 s unclamped
-        {10, 100, 1.f},    // below the minimum
-        {200, 100, 2.f},
-        {2, 0, 2.f},       // a rate below 1 counts at 1 per second
-        {5, -7, 3.f},      // and is still clamped by the maximum
+        {1000, 100, 3.f},               // 10 s unclamped
+        {10, 100, 1.f},                 // below the minimum
+        {200, 100, 2.f},  {2, 0, 2.f},  // a rate below 1 counts at 1 per second
+        {5, -7, 3.f},                   // and is still clamped by the maximum
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);

@@ -29,7 +29,8 @@ protected:
         attractor->flyToTarget = true;
         attractor->delay = 0.1f;
         go->SetActive(true);
-        target = static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("Target")->transform());
+        target = static_cast<engine::RectTransform*>(
+            engine::GameObject::CreateWith<engine::RectTransform>("Target")->transform());
         target->SetPosition({10, 0, 0});
     }
     engine::ParticleSystem* system = nullptr;

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Prefs.h"
 #include "FoundationTestUtil.h"
+#include "engine/Prefs.h"
 
 namespace {
 
@@ -80,11 +80,11 @@ TEST_F(PlayerDataTest, ListsSetReplaceAndAppendEntries) {
     EXPECT_EQ(data().GetDailyList("a", -1), 1);
     EXPECT_EQ(data().GetDailyList(11, -1), 6);
     EXPECT_EQ(data().GetDailyList(1, -1), -1);  // key 1 is not key 11
-    EXPECT_EQ(data().DailyList(), CommonExtensions::AddVal(
-                                      CommonExtensions::AddVal(CommonExtensions::AddVal(
-                                                                   CommonExtensions::AddVal("", "a", 1), "11", 6),
-                                                               "b", 2),
-                                      "c", 3));
+    EXPECT_EQ(
+        data().DailyList(),
+        CommonExtensions::AddVal(
+            CommonExtensions::AddVal(CommonExtensions::AddVal(CommonExtensions::AddVal("", "a", 1), "11", 6), "b", 2),
+            "c", 3));
     EXPECT_EQ(engine::Prefs::GetString(PlayerData::kDailyListKey), data().DailyList());
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Prefs.h"
 #include "FoundationTestUtil.h"
+#include "engine/Prefs.h"
 
 namespace {
 

@@ -39,8 +39,9 @@ TEST_F(TweenHelpersTest, DelayActionRunsOnceAfterTheDelayUnlessCancelled) {
 TEST_F(TweenHelpersTest, TweenColorBlendsAfterItsDelayThenCompletes) {
     std::vector<Color> colours;
     bool done = false;
-    TweenHelpers::TweenColor(owner, Color{0, 0, 0, 0}, Color{1, 0.5f, 0, 1}, 0.5f, 0.25f,
-                             [&](Color c) { colours.push_back(c); }, [&] { done = true; });
+    TweenHelpers::TweenColor(
+        owner, Color{0, 0, 0, 0}, Color{1, 0.5f, 0, 1}, 0.5f, 0.25f, [&](Color c) { colours.push_back(c); },
+        [&] { done = true; });
     Frames(15);  // the delay
     EXPECT_TRUE(colours.empty());
     Frames(16);  // half way

@@ -21,7 +21,8 @@ VChar Glyph(float x, float y, char32_t c = U'a') {
     std::array<engine::UIVertex, VChar::kVertexCount> v{};
     const Vector3 tl{x, y + kHeight, 0}, tr{x + kWidth, y + kHeight, 0}, br{x + kWidth, y, 0}, bl{x, y, 0};
     const std::array<Vector3, VChar::kVertexCount> corners{tl, tr, br, br, bl, tl};
-    for (int i = 0; i < VChar::kVertexCount; ++i) v[static_cast<std::size_t>(i)].position = corners[static_cast<std::size_t>(i)];
+    for (int i = 0; i < VChar::kVertexCount; ++i)
+        v[static_cast<std::size_t>(i)].position = corners[static_cast<std::size_t>(i)];
     return VChar(v, c);
 }
 
@@ -34,7 +35,8 @@ VCharLine Line(int count, float y = 0.f) {
 
 std::vector<float> Shifts(const VCharLine& line) {
     std::vector<float> out;
-    for (std::size_t i = 0; i < line.chars.size(); ++i) out.push_back(line.chars[i].BL().x - kWidth * static_cast<float>(i));
+    for (std::size_t i = 0; i < line.chars.size(); ++i)
+        out.push_back(line.chars[i].BL().x - kWidth * static_cast<float>(i));
     return out;
 }
 

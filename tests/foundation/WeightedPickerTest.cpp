@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "FoundationTestUtil.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "foundation/GameLog.h"
-#include "FoundationTestUtil.h"
 
 namespace {
 

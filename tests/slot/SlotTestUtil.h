@@ -110,12 +110,14 @@ struct Machine {
         m.tileTemplate->SetActive(false);
 
         for (int r = 0; r < reelCount; ++r) {
-            engine::GameObject* reelObject = engine::GameObject::Create("Reel" + std::to_string(r), m.root->transform());
+            engine::GameObject* reelObject =
+                engine::GameObject::Create("Reel" + std::to_string(r), m.root->transform());
             reelObject->transform()->SetLocalPosition({kReelSpacing * static_cast<float>(r), 0.f, 0.f});
             auto* reel = reelObject->AddComponent<SlotGroupBehavior>();
             reel->symbOrder = strip;
             for (int row = 0; row < kRows; ++row) {
-                engine::GameObject* probe = engine::GameObject::Create("Ray" + std::to_string(row), reelObject->transform());
+                engine::GameObject* probe =
+                    engine::GameObject::Create("Ray" + std::to_string(row), reelObject->transform());
                 probe->transform()->SetLocalPosition({0.f, RowHeight(tileCount, 1 - row), 0.f});
                 reel->rayCasters.emplace_back(probe->AddComponent<RayCaster>());
             }

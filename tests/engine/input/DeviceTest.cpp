@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/EngineTestUtil.h"
 #include "engine/Screen.h"
 #include "engine/input/Device.h"
-#include "engine/EngineTestUtil.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/EngineTestUtil.h"
+#include "engine/input/Input.h"
 
 using namespace engine;
 
@@ -193,7 +193,8 @@ TEST_F(InputTest, ResetForgetsHeldInput) {
 
 TEST_F(InputTest, AfterInputListenersSeeTheFramesInput) {
     bool sawDown = false;
-    const std::size_t token = Input::AddAfterInputListener([&sawDown] { sawDown = sawDown || Input::GetMouseButtonDown(0); });
+    const std::size_t token =
+        Input::AddAfterInputListener([&sawDown] { sawDown = sawDown || Input::GetMouseButtonDown(0); });
     InputFeed::PointerDown({1, 1});
     Frame();
     EXPECT_TRUE(sawDown);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "PointerTestUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UnityEvent.h"
-#include "PointerTestUtil.h"
 
 using namespace engine;
 using pointertest::At;

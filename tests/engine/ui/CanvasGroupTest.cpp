@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UiTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "UiTestUtil.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "UiTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SortingLayer.h"
-#include "UiTestUtil.h"
 
 using namespace engine;
 
@@ -90,13 +90,18 @@ struct ScalerCase {
 TEST_F(CanvasTest, ScalerFactorsForAHalfWidthScreen) {
     // Screen 540 x 1920 against a 1080 x 1920 reference: width ratio 0.5, height ratio 1.
     const ScalerCase cases[] = {
-        {"match width", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.f, 0.5f},
-        {"match height", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1.f, 1.f},
-        {"halfway in log space", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(0.5f)},
-        {"match clamped", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 3.f, 1.f},
+        {"match width", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+         0.f, 0.5f},
+        {"match height", CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1.f, 1.f},
+        {"halfway in log space", CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(0.5f)},
+        {"match clamped", CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 3.f, 1.f},
         {"expand", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Expand, 0.f, 0.5f},
         {"shrink", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Shrink, 0.f, 1.f},
-        {"constant pixel size", CanvasScaler::ScaleMode::ConstantPixelSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.f, 1.5f},
+        {"constant pixel size", CanvasScaler::ScaleMode::ConstantPixelSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.f, 1.5f},
     };
     Screen::SetSize(540, 1920);
     for (const auto& c : cases) {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "PointerTestUtil.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "PointerTestUtil.h"
 
 using namespace engine;
 using pointertest::At;

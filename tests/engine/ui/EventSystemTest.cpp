@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "PointerTestUtil.h"
 #include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
-#include "PointerTestUtil.h"
 
 using namespace engine;
 using pointertest::At;
@@ -124,8 +124,10 @@ TEST_F(EventSystemTest, PressReleaseOnOneObjectClicksAndBubblesToTheHandler) {
 
 TEST_F(EventSystemTest, ReleaseOverAnotherObjectIsNoClick) {
     JournalImage("A", canvas->transform(), {100, 100}, {-200, 0});
-    pointertest::MakeImage("B", canvas->transform(), {100, 100}, {200, 0})->gameObject()->AddComponent<PressJournal>()->log =
-        &log;
+    pointertest::MakeImage("B", canvas->transform(), {100, 100}, {200, 0})
+        ->gameObject()
+        ->AddComponent<PressJournal>()
+        ->log = &log;
     InputFeed::PointerDown(At(-200, 0));
     Frame();
     InputFeed::PointerMove(At(-195, 0));  // small move: below the drag threshold
@@ -195,7 +197,8 @@ TEST_F(EventSystemTest, DragStartsOnlyPastTheThreshold) {
 
 TEST_F(EventSystemTest, DragTakenByAParentCancelsTheChildsClick) {
     auto* list = JournalImage("List", canvas->transform(), {600, 600});
-    auto* button = pointertest::MakeImage("Button", list->transform(), {200, 200})->gameObject()->AddComponent<PressJournal>();
+    auto* button =
+        pointertest::MakeImage("Button", list->transform(), {200, 200})->gameObject()->AddComponent<PressJournal>();
     button->log = &log;
     pointertest::Drag(At(0, 0), At(0, 60), 3);
     EXPECT_EQ(Presses(), (Names{"Button:Down", "List:InitDrag", "List:BeginDrag", "Button:Up", "List:Drag", "List:Drag",

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/EventTrigger.h"
 #include "PointerTestUtil.h"
+#include "engine/ui/EventTrigger.h"
 
 using namespace engine;
 using pointertest::At;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "UiTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SortingLayer.h"
-#include "UiTestUtil.h"
 
 using namespace engine;
 
@@ -18,7 +18,8 @@ namespace {
 
 class GraphicTest : public enginetest::EngineTest {
 protected:
-    static Graphic* AddGraphic(const std::string& name, Transform* parent, Vector2 size = {100, 100}, Vector2 pos = {}) {
+    static Graphic* AddGraphic(const std::string& name, Transform* parent, Vector2 size = {100, 100},
+                               Vector2 pos = {}) {
         return uitest::MakeCentered(name, parent, size, pos)->gameObject()->AddComponent<Image>();
     }
     static Canvas* AddNestedCanvas(Transform* parent, bool overrideSorting, int order) {
@@ -138,9 +139,9 @@ TEST_F(GraphicTest, DefaultMeshIsOneQuadOverTheRect) {
     g->color = Color::red();
     const auto& v = g->GetVertices();
     ASSERT_EQ(v.size(), 6u);
-    EXPECT_EQ(v[0].position, Vector3(-20, 10, 0));  // top left
-    EXPECT_EQ(v[2].position, Vector3(20, -10, 0));  // bottom right
-    EXPECT_EQ(v[4].position, Vector3(-20, -10, 0)); // bottom left
+    EXPECT_EQ(v[0].position, Vector3(-20, 10, 0));   // top left
+    EXPECT_EQ(v[2].position, Vector3(20, -10, 0));   // bottom right
+    EXPECT_EQ(v[4].position, Vector3(-20, -10, 0));  // bottom left
     EXPECT_EQ(v[0].color, (Color32{255, 0, 0, 255}));
     EXPECT_FALSE(g->verticesDirty());
 }

@@ -4,11 +4,11 @@
 #include <limits>
 #include <memory>
 
+#include "UiTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutUtility.h"
-#include "UiTestUtil.h"
 
 using namespace engine;
 
@@ -32,7 +32,10 @@ protected:
 
 TEST_F(ImageTest, FillAmountStaysWithinZeroToOne) {
     Image* image = MakeImage(uitest::MakeCanvas()->transform());
-    const float cases[][2] = {{0.3f, 0.3f}, {1.5f, 1.f}, {-0.2f, 0.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f},
+    const float cases[][2] = {{0.3f, 0.3f},
+                              {1.5f, 1.f},
+                              {-0.2f, 0.f},
+                              {std::numeric_limits<float>::quiet_NaN(), 0.f},
                               {std::numeric_limits<float>::infinity(), 1.f}};
     for (const auto& c : cases) {
         image->fillAmount = c[0];

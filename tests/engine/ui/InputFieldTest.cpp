@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "PointerTestUtil.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "PointerTestUtil.h"
 
 using namespace engine;
 using pointertest::At;
@@ -57,9 +57,15 @@ using Texts = std::vector<std::string>;
 TEST_F(InputFieldTest, TypingRespectsTheLimitAndReturnEndsTheEdit) {
     field->characterLimit = 4;
     Focus();
-    Type("ab\xC3\xA9" "cd");  // é counts as one character
-    EXPECT_EQ(field->text(), "ab\xC3\xA9" "c");
-    EXPECT_EQ(changes, (Texts{"a", "ab", "ab\xC3\xA9", "ab\xC3\xA9" "c"}));
+    Type(
+        "ab\xC3\xA9"
+        "cd");  // é counts as one character
+    EXPECT_EQ(field->text(),
+              "ab\xC3\xA9"
+              "c");
+    EXPECT_EQ(changes, (Texts{"a", "ab", "ab\xC3\xA9",
+                              "ab\xC3\xA9"
+                              "c"}));
     EXPECT_EQ(label->text(), field->text());
     EXPECT_FALSE(hint->enabled());
     Press(KeyCode::Backspace);
@@ -104,9 +110,13 @@ TEST_F(InputFieldTest, ContentTypesFilterWhatIsTyped) {
 TEST_F(InputFieldTest, PasswordShowsAsterisksAndPlaceholderShowsWhenEmpty) {
     EXPECT_TRUE(hint->enabled());
     field->SetContentType(InputField::ContentType::Password);
-    field->SetText("s\xC3\xA9" "cret");
+    field->SetText(
+        "s\xC3\xA9"
+        "cret");
     EXPECT_EQ(label->text(), "******");
-    EXPECT_EQ(field->text(), "s\xC3\xA9" "cret");
+    EXPECT_EQ(field->text(),
+              "s\xC3\xA9"
+              "cret");
     EXPECT_FALSE(hint->enabled());
     field->SetText("");
     EXPECT_TRUE(hint->enabled());

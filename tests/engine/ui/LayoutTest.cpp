@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UiTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "UiTestUtil.h"
 
 using namespace engine;
 
@@ -23,7 +23,9 @@ protected:
         EngineTest::SetUp();
         box = uitest::MakeCentered("Box", uitest::MakeCanvas()->transform(), {200, 300});
     }
-    RectTransform* Child(const std::string& name, Vector2 size = {40, 20}) { return uitest::MakeCentered(name, box, size); }
+    RectTransform* Child(const std::string& name, Vector2 size = {40, 20}) {
+        return uitest::MakeCentered(name, box, size);
+    }
     static LayoutElement* Prefer(RectTransform* rt, float width, float height) {
         auto* e = rt->gameObject()->AddComponent<LayoutElement>();
         e->SetPreferredWidth(width);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTestUtil.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "UiTestUtil.h"
 
 namespace pointertest {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "UiTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RawImage.h"
-#include "UiTestUtil.h"
 
 using namespace engine;
 
@@ -14,7 +14,8 @@ class RawImageTest : public enginetest::EngineTest {};
 
 TEST_F(RawImageTest, TakesOnlyBuffersThatMatchTheirSize) {
     auto* image = uitest::MakeCentered("Raw", uitest::MakeCanvas()->transform(), {10, 10})
-                      ->gameObject()->AddComponent<RawImage>();
+                      ->gameObject()
+                      ->AddComponent<RawImage>();
     EXPECT_FALSE(image->hasTexture());
     EXPECT_FALSE(image->SetTexture(2, 2, std::vector<Color32>(3)));
     EXPECT_FALSE(image->hasTexture());
@@ -29,7 +30,8 @@ TEST_F(RawImageTest, TakesOnlyBuffersThatMatchTheirSize) {
 
 TEST_F(RawImageTest, NativeSizeIsTheShownPartOfTheTexture) {
     auto* image = uitest::MakeRect("Raw", uitest::MakeCanvas()->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {})
-                      ->gameObject()->AddComponent<RawImage>();
+                      ->gameObject()
+                      ->AddComponent<RawImage>();
     image->SetSolidTexture(64, 32, Color32{});
     image->uvRect = {0, 0, 0.5f, 1};
     image->SetNativeSize();

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "UiTestUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/Template.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/Instantiate.h"
-#include "UiTestUtil.h"
 
 using namespace engine;
 
@@ -43,7 +43,14 @@ TEST_F(RectTransformTest, RectAndLocalPositionFollowAnchorsPivotAndSize) {
         {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {30, 20}, {-30, -20, 30, 20}, {95, 45}},
         {"bottom left corner", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0, 10, 10}, {-100, -50}},
         {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-100, -50, 200, 100}, {0, 0}},
-        {"stretch with negative size", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-5, -5}, {-30, -20}, {-85, -40, 170, 80}, {-5, -5}},
+        {"stretch with negative size",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-5, -5},
+         {-30, -20},
+         {-85, -40, 170, 80},
+         {-5, -5}},
         {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-20, 30}, {-90, -30, 180, 30}, {0, 40}},
     };
     RectTransform* parent = MakeParent();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/ui/ScrollRect.h"
 #include "PointerTestUtil.h"
+#include "engine/ui/ScrollRect.h"
 
 using namespace engine;
 using pointertest::At;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/ui/Slider.h"
 #include "PointerTestUtil.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 using pointertest::At;
@@ -21,10 +21,12 @@ protected:
         Canvas* canvas = pointertest::MakeHitCanvas();
         Image* background = pointertest::MakeImage("Slider", canvas->transform(), {400, 40});
         slider = background->gameObject()->AddComponent<Slider>();
-        RectTransform* fillArea = uitest::MakeRect("FillArea", background->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+        RectTransform* fillArea =
+            uitest::MakeRect("FillArea", background->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
         fill = uitest::MakeRect("Fill", fillArea, {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {});
         fill->gameObject()->AddComponent<Image>()->raycastTarget = false;
-        RectTransform* handleArea = uitest::MakeRect("HandleArea", background->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+        RectTransform* handleArea =
+            uitest::MakeRect("HandleArea", background->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
         handle = uitest::MakeRect("Handle", handleArea, {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {20, 0});
         handle->gameObject()->AddComponent<Image>();
         slider->fillRect = fill;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "UiTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
-#include "UiTestUtil.h"
 
 using namespace engine;
 
@@ -44,11 +44,13 @@ TEST_F(TextTest, PreferredWidthCountsDisplayedCharactersOnly) {
         {"Hello", true, 50},
         {"<b>He</b><color=#ff0000>llo</color>", true, 50},
         {"<i>a</i><color=red>b</color><color=#11223344>c</color>", true, 30},
-        {"<size=40>Hi</size>!", true, 50},        // sized characters are wider
-        {"<x>y", true, 40},                       // not a tag: shown as it stands
-        {"<b>Hi</b>", false, 90},                 // rich text off: tags are text
-        {"ab\nlonger", true, 60},                 // the widest line
-        {"\xE2\x82\xAC" "5", true, 20},           // one euro sign, one digit
+        {"<size=40>Hi</size>!", true, 50},  // sized characters are wider
+        {"<x>y", true, 40},                 // not a tag: shown as it stands
+        {"<b>Hi</b>", false, 90},           // rich text off: tags are text
+        {"ab\nlonger", true, 60},           // the widest line
+        {"\xE2\x82\xAC"
+         "5",
+         true, 20},  // one euro sign, one digit
         {"", true, 0},
     };
     for (const auto& c : cases) {
@@ -174,7 +176,9 @@ TEST_F(TextTest, MeshModifiersRewriteTheStream) {
 }
 
 TEST_F(TextTest, MalformedUtf8ShowsReplacementCharacters) {
-    Text* text = MakeText("a\xFF" "b\xE2\x82");
+    Text* text = MakeText(
+        "a\xFF"
+        "b\xE2\x82");
     // One replacement per malformed byte: the cut-off sequence gives two.
     const std::vector<char32_t> expected{U'a', U'\uFFFD', U'b', U'\uFFFD', U'\uFFFD'};
     EXPECT_EQ(text->characters(), expected);

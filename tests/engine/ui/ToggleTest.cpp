@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "PointerTestUtil.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "PointerTestUtil.h"
 
 using namespace engine;
 using pointertest::At;

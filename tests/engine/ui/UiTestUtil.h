@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/EngineTestUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/EngineTestUtil.h"
 
 namespace uitest {
 

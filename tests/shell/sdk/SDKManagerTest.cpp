@@ -21,8 +21,8 @@ TEST_F(SDKManagerTest, CoinsToCashInSinglePrecisionRoundedToEvenThousandths) {
     } cases[] = {
         {12345, 1, 1.235f},
         {12345, 2, 2.469f},
-        {625, 1, 0.062f},    // 0.0625 is a tie: to even
-        {1875, 1, 0.188f},   // 0.1875 is a tie: to even
+        {625, 1, 0.062f},              // 0.0625 is a tie: to even
+        {1875, 1, 0.188f},             // 0.1875 is a tie: to even
         {1234567897, 1, 123456.797f},  // the coins become the float 1234567936 first
         {0, 5, 0.f},
     };

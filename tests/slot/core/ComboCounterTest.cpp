@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
+#include "slot/SlotTestUtil.h"
 #include "slot/core/Triple.h"
 #include "slot/core/TripleComboCounter.h"
 #include "slot/core/WildComboCounter.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 
@@ -49,9 +49,8 @@ TEST_F(ComboCounterTest, TripleCounterVisitsEveryCombinationOnce) {
 }
 
 TEST_F(ComboCounterTest, TripleText) {
-    EXPECT_EQ(Triple({4, 0, 7}).ToString(),
-              std::string(Triple::kStartText) + "4" + std::string(Triple::kSeparator) + "0" +
-                  std::string(Triple::kSeparator) + "7");
+    EXPECT_EQ(Triple({4, 0, 7}).ToString(), std::string(Triple::kStartText) + "4" + std::string(Triple::kSeparator) +
+                                                "0" + std::string(Triple::kSeparator) + "7");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/ExpandingWild.h"
 #include "slot/core/ExpandingWildFeature.h"
 #include "slot/core/JackPot.h"
@@ -25,7 +26,6 @@
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/WinController.h"
 #include "slot/presentation/LinesController.h"
-#include "slot/SlotTestUtil.h"
 
 namespace evaltest {
 
@@ -62,8 +62,8 @@ protected:
     // The pay table: a shorter row and the longer rows that replace it, a multiplying row, a
     // free-spins row, and the wild variants of all of them.
     static std::vector<PayLine> PayTable() {
-        return {Row({0, 0, 0, -1, -1}, 10, 0),   Row({0, 0, 0, 0, -1}, 40, 0), Row({0, 0, 0, 0, 0}, 100, 0),
-                Row({1, 1, 1, -1, -1}, 20, 0, 2), Row({2, 2, 2, 2, 2}, 200, 3),  Row({4, 4, 4, -1, -1}, 0, 5, 1, 2),
+        return {Row({0, 0, 0, -1, -1}, 10, 0),    Row({0, 0, 0, 0, -1}, 40, 0), Row({0, 0, 0, 0, 0}, 100, 0),
+                Row({1, 1, 1, -1, -1}, 20, 0, 2), Row({2, 2, 2, 2, 2}, 200, 3), Row({4, 4, 4, -1, -1}, 0, 5, 1, 2),
                 Row({3, 3, 3, -1, -1}, 15, 0, 3)};
     }
 
@@ -138,10 +138,9 @@ protected:
         slot->StartSpinEvent.Invoke();
         int stopped = 0;
         for (int r = 0; r < Machine::kReels; ++r) {
-            m.reels[static_cast<std::size_t>(r)]->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear,
-                                                            EaseAnim::EaseLinear, 0.2f, 0.f, 0.05f, 0.05f, 2.f, 2.f,
-                                                            stops[static_cast<std::size_t>(r)],
-                                                            [&stopped] { ++stopped; });
+            m.reels[static_cast<std::size_t>(r)]->StartSpin(
+                EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 0.2f, 0.f, 0.05f, 0.05f, 2.f, 2.f,
+                stops[static_cast<std::size_t>(r)], [&stopped] { ++stopped; });
         }
         for (int i = 0; i < 600 && stopped < Machine::kReels; ++i) Frames(1);
         ASSERT_EQ(stopped, Machine::kReels);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/world/TextMesh.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/presentation/SceneButton.h"
 #include "slot/presentation/TouchPadEventArgs.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ protected:
         object->SetActive(false);
         hold = object->AddComponent<HoldFeature>();
         for (int i = 0; i < 5; ++i) {
-            auto* button = engine::GameObject::Create("Hold" + std::to_string(i), object->transform())->AddComponent<SceneButton>();
+            auto* button = engine::GameObject::Create("Hold" + std::to_string(i), object->transform())
+                               ->AddComponent<SceneButton>();
             button->canFixed = true;
             hold->holdButtons.emplace_back(button);
             buttons.push_back(button);

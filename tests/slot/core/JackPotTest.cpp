@@ -101,8 +101,10 @@ TEST_F(JackPotTest, ItGrowsAtEveryEndOfSpinBeforeTheSearch) {
         std::int64_t start, inc, perSpin;
     };
     const Growth cases[] = {
-        {JackPotIncType::Percent, 150, 1, 1}, {JackPotIncType::Percent, 99, 1, 0},
-        {JackPotIncType::Const, 0, 0, 0},     {JackPotIncType::Const, 0, -5, 0},  // validated to 0 at start
+        {JackPotIncType::Percent, 150, 1, 1},
+        {JackPotIncType::Percent, 99, 1, 0},
+        {JackPotIncType::Const, 0, 0, 0},
+        {JackPotIncType::Const, 0, -5, 0},  // validated to 0 at start
     };
     for (const Growth& g : cases) {
         auto* grower = engine::GameObject::Create("Grower", panel->transform())->AddComponent<JackPot>();

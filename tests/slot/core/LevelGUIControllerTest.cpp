@@ -4,9 +4,9 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/presentation/ProgressSlider.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 
@@ -16,8 +16,10 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("Level");
         object->SetActive(false);
         auto* display = object->AddComponent<LevelGUIController>();
-        display->LevelNumberText = engine::GameObject::Create("Number", object->transform())->AddComponent<engine::Text>();
-        display->progressSlider = engine::GameObject::Create("Bar", object->transform())->AddComponent<ProgressSlider>();
+        display->LevelNumberText =
+            engine::GameObject::Create("Number", object->transform())->AddComponent<engine::Text>();
+        display->progressSlider =
+            engine::GameObject::Create("Bar", object->transform())->AddComponent<ProgressSlider>();
         display->levelNumberPrefix = "Lv ";
         object->SetActive(true);
         Frames(2);

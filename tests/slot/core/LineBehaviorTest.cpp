@@ -117,7 +117,8 @@ TEST_F(LineBehaviorTest, CastersAreBoundFromTheirIndicesAndWrittenBack) {
         line->SetRaycastersFromString();
         if (!c.bound.empty()) {
             expected.clear();
-            for (int r = 0; r < Machine::kReels; ++r) expected.push_back(caster(r, c.bound[static_cast<std::size_t>(r)]));
+            for (int r = 0; r < Machine::kReels; ++r)
+                expected.push_back(caster(r, c.bound[static_cast<std::size_t>(r)]));
         }
         EXPECT_EQ(line->rayCasters, expected);
     }

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/RayCaster.h"
 #include "slot/presentation/LineCreator.h"
 #include "slot/presentation/LinesController.h"
 #include "slot/presentation/SimpleTween.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ protected:
         SlotTest::SetUp();
         controller = engine::GameObject::Create("Lines")->AddComponent<LinesController>();
         line = engine::GameObject::Create("Line", controller->transform())->AddComponent<LineBehavior>();
-        for (int i = 0; i < 2; ++i) line->rayCasters.emplace_back(engine::GameObject::Create("Ray")->AddComponent<RayCaster>());
+        for (int i = 0; i < 2; ++i)
+            line->rayCasters.emplace_back(engine::GameObject::Create("Ray")->AddComponent<RayCaster>());
         engine::GameObject* templateObject = engine::GameObject::Create("Renderer");
         templateObject->SetActive(false);
         rendererTemplate = templateObject->AddComponent<LineRendererBase>();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/JsonUtility.h"
-#include "slot/core/ListWrapper.h"
 #include "slot/SlotTestUtil.h"
+#include "slot/core/ListWrapper.h"
 
 namespace {
 
@@ -159,7 +159,8 @@ TEST_F(PayLineTest, EqualityNamesAndText) {
               (std::vector<std::string>{"s1", any, missing, "s2"}));
     std::vector<std::shared_ptr<engine::Sprite>> sprites{slottest::MakeSprite("a"), slottest::MakeSprite("b")};
     const std::string sep(PayLine::kSeparator);
-    EXPECT_EQ(PayLine({0, 1, -1, -1, 1}, 1, 0).ToString(sprites, 5), "a" + sep + "b" + sep + any + sep + any + sep + "b");
+    EXPECT_EQ(PayLine({0, 1, -1, -1, 1}, 1, 0).ToString(sprites, 5),
+              "a" + sep + "b" + sep + any + sep + any + sep + "b");
 }
 
 TEST_F(PayLineTest, PayTableTextRoundTrip) {

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "slot/core/PaytableSymb.h"
 #include "slot/SlotTestUtil.h"
+#include "slot/core/PaytableSymb.h"
 
 namespace {
 
@@ -23,24 +23,30 @@ protected:
         machine = slottest::Machine::Make();
         engine::GameObject* holder = engine::GameObject::Create("Templates");
         holder->SetActive(false);
-        engine::GameObject* rowObject = engine::GameObject::CreateWith<engine::RectTransform>("Row", holder->transform());
+        engine::GameObject* rowObject =
+            engine::GameObject::CreateWith<engine::RectTransform>("Row", holder->transform());
         row = rowObject->AddComponent<PaytableSymb>();
         row->pay5x = Label(rowObject, "Pay5");
         row->pay4x = Label(rowObject, "Pay4");
         row->pay3x = Label(rowObject, "Pay3");
-        row->image = engine::GameObject::CreateWith<engine::RectTransform>("Image", rowObject->transform())->AddComponent<engine::Image>();
+        row->image = engine::GameObject::CreateWith<engine::RectTransform>("Image", rowObject->transform())
+                         ->AddComponent<engine::Image>();
 
         engine::GameObject* window = engine::GameObject::CreateWith<engine::RectTransform>("Window");
         builder = window->AddComponent<PaytableBuilder>();
-        parent = static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("Rows", window->transform())->transform());
+        parent = static_cast<engine::RectTransform*>(
+            engine::GameObject::CreateWith<engine::RectTransform>("Rows", window->transform())->transform());
         builder->rowTemplate = row;
         builder->parent = parent;
         builder->slotController = machine.slot;
     }
     static engine::Text* Label(engine::GameObject* parentObject, const std::string& name) {
-        return engine::GameObject::CreateWith<engine::RectTransform>(name, parentObject->transform())->AddComponent<engine::Text>();
+        return engine::GameObject::CreateWith<engine::RectTransform>(name, parentObject->transform())
+            ->AddComponent<engine::Text>();
     }
-    std::vector<PaytableSymb*> Rows() const { return parent->gameObject()->GetComponentsInChildren<PaytableSymb>(true); }
+    std::vector<PaytableSymb*> Rows() const {
+        return parent->gameObject()->GetComponentsInChildren<PaytableSymb>(true);
+    }
     static std::vector<std::string> Pays(const PaytableSymb* r) {
         return {r->pay5x->text(), r->pay4x->text(), r->pay3x->text()};
     }
@@ -61,7 +67,7 @@ TEST_F(PaytableBuilderTest, RowsShowWhatFiveFourAndThreeOfAKindPay) {
     const int x = 3;
     machine.slot->payTable = {
         PayLine({s, s, s, s, s}, 100, 0),
-        PayLine({s, s, s, s, x}, 50, 0),   // four of a kind with another symbol after it
+        PayLine({s, s, s, s, x}, 50, 0),  // four of a kind with another symbol after it
         PayLine({s, s, s, -1, -1}, 20, 0),
         PayLine({x, x, x, x, x}, 300, 0),
         PayLine({-1, -1, -1, 5, 5}, 7, 0),  // "any" leading: only the unknown sprite matches it
@@ -87,7 +93,8 @@ TEST_F(PaytableBuilderTest, RunningTwiceLeavesOneSetOfRows) {
     EXPECT_EQ(Rows().size(), 2u);
     Frames(1);
     EXPECT_EQ(Rows().size(), 2u);
-    EXPECT_EQ(Pays(Rows()[0]), (Texts{std::string(PaytableBuilder::kNoPay), std::string(PaytableBuilder::kNoPay), "5"}));
+    EXPECT_EQ(Pays(Rows()[0]),
+              (Texts{std::string(PaytableBuilder::kNoPay), std::string(PaytableBuilder::kNoPay), "5"}));
 }
 
 TEST_F(PaytableBuilderTest, MissingPartsStopWithoutRows) {

@@ -55,7 +55,8 @@ TEST_F(RayCasterTest, CastersFindTheirSymbolsBeforeEveryOtherEndOfSpinHandler) {
     engine::EventSubscription early2;
     MakeMachine(false, [&] {
         early1 = slot->EndSpinEvent.SubscribeScoped([&] { seenByOthers.push_back(At(0, 1) ? At(0, 1)->IconID : -1); });
-        early2 = slot->WildsEndSpinEvent.SubscribeScoped([&] { seenByWilds.push_back(At(0, 1) ? At(0, 1)->IconID : -1); });
+        early2 =
+            slot->WildsEndSpinEvent.SubscribeScoped([&] { seenByWilds.push_back(At(0, 1) ? At(0, 1)->IconID : -1); });
     });
     Spin({3, 3, 3, 3, 3});
     EXPECT_EQ(seenByWilds, (std::vector<int>{4}));

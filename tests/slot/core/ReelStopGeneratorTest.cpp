@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "slot/core/MersenneTwister.h"
 #include "slot/SlotTestUtil.h"
+#include "slot/core/MersenneTwister.h"
 
 namespace {
 

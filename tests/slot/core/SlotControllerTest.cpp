@@ -5,10 +5,10 @@
 #include "engine/Log.h"
 #include "foundation/EventCenter.h"
 #include "foundation/GameEvents.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/ReelStopGenerator.h"
 #include "slot/core/SpinStates.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ protected:
         m.slot->tileTemplate = m.tileTemplate;
         m.slot->SetEnabled(true);
         for (int v = 0; v < 3; ++v) {
-            auto* variant = engine::GameObject::Create(std::string(SlotController::kVariantNames[v]), m.root->transform());
+            auto* variant =
+                engine::GameObject::Create(std::string(SlotController::kVariantNames[v]), m.root->transform());
             for (int r = 0; r < Machine::kReels; ++r) {
                 auto* strip = engine::GameObject::Create("Strip" + std::to_string(r), variant->transform())
                                   ->AddComponent<SlotGroupBehavior>();
@@ -60,7 +61,10 @@ protected:
 };
 
 TEST_F(SlotControllerTest, StartUpChoosesTheVariantByBalanceAndArmsTheMegaWinCountdown) {
-    struct Case { double gold; int variant; };
+    struct Case {
+        double gold;
+        int variant;
+    };
     for (Case c : {Case{0, 0}, Case{1'200'000, 1}, Case{1'599'999, 1}, Case{1'600'000, 2}}) {
         SetUp();
         PlayerData::I().SetNextMegaWinLeft(0);
@@ -79,9 +83,13 @@ TEST_F(SlotControllerTest, StartUpChoosesTheVariantByBalanceAndArmsTheMegaWinCou
 
 TEST_F(SlotControllerTest, SwitchSymbOrderOnlyRises) {
     Boot(0);
-    struct Step { double gold; int cfg; int variant; };
-    for (Step s : {Step{1'000'000, 0, 0}, Step{1'300'000, 1, 1}, Step{1'500'000, 1, 1}, Step{2'000'000, 2, 2},
-                   Step{0, 2, 2}}) {
+    struct Step {
+        double gold;
+        int cfg;
+        int variant;
+    };
+    for (Step s :
+         {Step{1'000'000, 0, 0}, Step{1'300'000, 1, 1}, Step{1'500'000, 1, 1}, Step{2'000'000, 2, 2}, Step{0, 2, 2}}) {
         PlayerData::I().SetGold(s.gold);
         m.slot->SwitchSymbOrder();
         EXPECT_EQ(PlayerData::I().SlotGroupCfg(), s.cfg) << s.gold;

@@ -12,6 +12,7 @@
 #include "foundation/EventCenter.h"
 #include "foundation/GameEvents.h"
 #include "foundation/PlayerData.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/GameConstants.h"
 #include "slot/core/HoldFeature.h"
 #include "slot/core/JackPot.h"
@@ -22,7 +23,6 @@
 #include "slot/presentation/LinesController.h"
 #include "slot/presentation/SceneButton.h"
 #include "slot/presentation/TouchPadEventArgs.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 
@@ -138,7 +138,8 @@ TEST_F(SlotControlsTest, LineBetStaysInTheBetTableAndRaisesOnChange) {
 
 TEST_F(SlotControlsTest, SelectedLinesStayWithinTheLines) {
     std::vector<std::pair<int, bool>> events;
-    auto sub = controls->ChangeSelectedLinesEvent.SubscribeScoped([&](int n, bool burn) { events.emplace_back(n, burn); });
+    auto sub =
+        controls->ChangeSelectedLinesEvent.SubscribeScoped([&](int n, bool burn) { events.emplace_back(n, burn); });
     controls->SetSelectedLinesCount(0, false);
     controls->SetSelectedLinesCount(-3, false);
     controls->LinesPlus_Click();

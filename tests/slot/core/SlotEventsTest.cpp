@@ -6,11 +6,11 @@
 #include "engine/GameObject.h"
 #include "foundation/PlayerData.h"
 #include "foundation/ResUtil.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/presentation/FortuneWheelInstantiator.h"
 #include "slot/presentation/Sector.h"
 #include "slot/presentation/WheelController.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "slot/core/SlotSymbol.h"
 #include "slot/SlotTestUtil.h"
+#include "slot/core/SlotSymbol.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ protected:
     // Spins the reel with short timings and steps frames until it reports its stop.
     bool SpinTo(SlotGroupBehavior* reel, int target, int maxFrames = 600) {
         bool stopped = false;
-        reel->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 0.5f, 0.1f, 0.1f, 0.1f,
-                        7.f, 7.f, target, [&stopped] { stopped = true; });
+        reel->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 0.5f, 0.1f, 0.1f, 0.1f, 7.f,
+                        7.f, target, [&stopped] { stopped = true; });
         for (int i = 0; i < maxFrames && !stopped; ++i) Frames(1);
         return stopped;
     }
@@ -157,8 +157,8 @@ TEST_F(SlotGroupBehaviorTest, StartDelaySpreadIsAtMostTwentyPerCent) {
     reel->spinStartRandomize = 50;  // acts as 20
     engine::Random::Script({1.0});  // the top of the spread: 1.2 s
     const engine::Quaternion rest = reel->TilesGroup()->localRotation();
-    reel->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 0.5f, 0.f, 20.f, 0.1f, 30.f,
-                    7.f, 3, {});
+    reel->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 0.5f, 0.f, 20.f, 0.1f, 30.f, 7.f,
+                    3, {});
     engine::Engine::Advance(1.15);
     EXPECT_TRUE(reel->TilesGroup()->localRotation() == rest);
     engine::Engine::Advance(0.15);
@@ -194,8 +194,8 @@ TEST_F(SlotGroupBehaviorTest, BadStripsAreRefusedAndAnUnbuiltReelStopsAtOnce) {
         EXPECT_TRUE(m.reels[0]->Tiles().empty());
         EXPECT_FALSE(m.reels[0]->TilesGroup());
         bool stopped = false;
-        m.reels[0]->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 1.f, 0.f, 0.f, 0.f,
-                              0.f, 0.f, 0, [&stopped] { stopped = true; });
+        m.reels[0]->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 1.f, 0.f, 0.f, 0.f, 0.f,
+                              0.f, 0, [&stopped] { stopped = true; });
         EXPECT_TRUE(stopped);
         engine::Destroy(m.root);
         Frames(1);
@@ -206,8 +206,8 @@ TEST_F(SlotGroupBehaviorTest, ACancelledSpinNeverReportsItsStop) {
     Machine m = Machine::Make(Machine::kStrip, 1);
     m.Build();
     bool stopped = false;
-    m.reels[0]->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 0.5f, 0.f, 0.1f, 0.1f,
-                          5.f, 5.f, 4, [&stopped] { stopped = true; });
+    m.reels[0]->StartSpin(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 0.5f, 0.f, 0.1f, 0.1f, 5.f,
+                          5.f, 4, [&stopped] { stopped = true; });
     Frames(10);
     m.reels[0]->gameObject()->SetActive(false);
     m.reels[0]->gameObject()->SetActive(true);

@@ -7,10 +7,10 @@
 
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/WinSymbolBehavior.h"
 #include "slot/presentation/IconSpriteDeformerMesh.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ protected:
         object->SetActive(false);
         return behavior;
     }
-    std::vector<WinSymbolBehavior*> Shown() const { return tile->gameObject()->GetComponentsInChildren<WinSymbolBehavior>(true); }
+    std::vector<WinSymbolBehavior*> Shown() const {
+        return tile->gameObject()->GetComponentsInChildren<WinSymbolBehavior>(true);
+    }
 
     slottest::Machine machine;
     SlotSymbol* tile = nullptr;

@@ -11,10 +11,10 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "engine/world/TextMesh.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/AutoSpinButtonBehavior.h"
 #include "slot/core/SlotControls.h"
 #include "slot/presentation/SceneButton.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 

@@ -31,7 +31,8 @@ protected:
 TEST_F(SpinStatisticsTest, TheStoreKeepsTheLatestRecords) {
     EXPECT_TRUE(SpinStatistics::Get().empty());
     EXPECT_TRUE(SpinStatistics::Loaded());
-    for (int i = 0; i < SpinStatistics::kMaxRecords + 1; ++i) SpinStatistics::Add(StatisticData(static_cast<double>(i), false));
+    for (int i = 0; i < SpinStatistics::kMaxRecords + 1; ++i)
+        SpinStatistics::Add(StatisticData(static_cast<double>(i), false));
     ASSERT_EQ(SpinStatistics::Get().size(), static_cast<std::size_t>(SpinStatistics::kMaxRecords));
     EXPECT_EQ(SpinStatistics::Get().front().bet, 1.0);
     EXPECT_EQ(SpinStatistics::Get().back().bet, 10000.0);
@@ -50,8 +51,8 @@ TEST_F(SpinStatisticsTest, WinsAreCountedInHundredthsAndTheHistogramPrintsEvery2
     for (int i = 0; i < 38; ++i) SpinStatistics::Add(WinOf(1.0));
     EXPECT_EQ(CountLogs(log, SpinStatistics::kHistogramWin), 0);  // test mode off
     LevelConfig::SetACC(true);
-    SpinStatistics::Add(WinOf(1.0));  // the 40th win
-    EXPECT_EQ(CountLogs(log, SpinStatistics::kHistogramWin), 3);  // one line per key
+    SpinStatistics::Add(WinOf(1.0));                                      // the 40th win
+    EXPECT_EQ(CountLogs(log, SpinStatistics::kHistogramWin), 3);          // one line per key
     EXPECT_EQ(CountLogs(log, "win: 12.34; count: 1; share %: 2.44"), 1);  // 1 of 41 records
 }
 
@@ -103,7 +104,8 @@ TEST_F(SpinStatisticsTest, TheSummaryOfAnEmptyStoreHasNoNaN) {
     SpinStatistics::Add(StatisticData(200.0, false));
     SpinStatistics::Add(WinOf(300.0));
     SpinStatistics::PrintStatistic(false);
-    EXPECT_EQ(CountLogs(log, "; total bet: 300; total win: 300; return %: 100.00; spins: 2; wins: 1; wins %: 50.00"), 1);
+    EXPECT_EQ(CountLogs(log, "; total bet: 300; total win: 300; return %: 100.00; spins: 2; wins: 1; wins %: 50.00"),
+              1);
 }
 
 }  // namespace

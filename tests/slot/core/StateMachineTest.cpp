@@ -22,7 +22,9 @@ public:
         stateObject->journal.push_back(name_ + " enter from " + (oldState ? oldState->ToString() : "none"));
         if (passOnTo) stateMachine->ChangeState(passOnTo);
     }
-    void ExitTo(State* newState) override { stateObject->journal.push_back(name_ + " exit to " + newState->ToString()); }
+    void ExitTo(State* newState) override {
+        stateObject->journal.push_back(name_ + " exit to " + newState->ToString());
+    }
     std::string ToString() const override { return name_; }
     State* passOnTo = nullptr;
 
@@ -44,9 +46,9 @@ TEST_F(StateMachineTest, EntryAndExitOrder) {
     EXPECT_EQ(machine.CurrentState(), &idle);
     machine.ChangeState(&spin);
     machine.ChangeState(&spin);  // to itself: exit, then enter from itself
-    EXPECT_EQ(owner.journal, (std::vector<std::string>{"idle enter from none", "idle exit to spin",
-                                                       "spin enter from idle", "spin exit to spin",
-                                                       "spin enter from spin"}));
+    EXPECT_EQ(owner.journal,
+              (std::vector<std::string>{"idle enter from none", "idle exit to spin", "spin enter from idle",
+                                        "spin exit to spin", "spin enter from spin"}));
 }
 
 TEST_F(StateMachineTest, AStateMayChangeOnAsItsLastStep) {
@@ -54,9 +56,9 @@ TEST_F(StateMachineTest, AStateMayChangeOnAsItsLastStep) {
     preSpin.passOnTo = &spin;
     machine.ChangeState(&preSpin);
     EXPECT_EQ(machine.CurrentState(), &spin);
-    EXPECT_EQ(owner.journal, (std::vector<std::string>{"idle enter from none", "idle exit to preSpin",
-                                                       "preSpin enter from idle", "preSpin exit to spin",
-                                                       "spin enter from preSpin"}));
+    EXPECT_EQ(owner.journal,
+              (std::vector<std::string>{"idle enter from none", "idle exit to preSpin", "preSpin enter from idle",
+                                        "preSpin exit to spin", "spin enter from preSpin"}));
 }
 
 TEST_F(StateMachineTest, PausedChangesAreDroppedWithOneLogLineEach) {

@@ -40,7 +40,15 @@ TEST_F(WinControllerTest, StopSetsAreEvaluated) {
     MakeMachine();
     const Case cases[] = {
         // Five zeros replace the rows for three and four; a multiplying and a free-spins line.
-        {"rows replace shorter rows", {3, 3, 3, 3, 3}, {{1, {0, 5}}, {2, {20, 0}}, {3, {100, 0}}}, 120, 0, 2, 5, 2, 0,
+        {"rows replace shorter rows",
+         {3, 3, 3, 3, 3},
+         {{1, {0, 5}}, {2, {20, 0}}, {3, {100, 0}}},
+         120,
+         0,
+         2,
+         5,
+         2,
+         0,
          false},
         {"four of five", {3, 3, 3, 3, 7}, {{1, {0, 5}}, {2, {20, 0}}, {3, {40, 0}}}, 60, 0, 2, 5, 2, 0, false},
         {"a wild stands in", {3, 3, 2, 3, 7}, {{3, {40, 0}}}, 40, 0, 1, 0, 1, 0, false},
@@ -111,8 +119,15 @@ TEST_F(WinControllerTest, TheFirstMatchStaysUnlessALaterOnePaysOrGivesMore) {
         int pay, freeSpins, payMult;
     };
     const Order orders[] = {
-        {"more free spins win over more coins", {Row({0, 0, 0, -1, -1}, 10, 0), Row({0, 0, -1, -1, -1}, 5, 3)}, 5, 3, 1},
-        {"an equal later row does not replace", {Row({0, 0, 0, -1, -1}, 10, 0), Row({0, 0, 0, 0, -1}, 10, 0, 5)}, 10, 0,
+        {"more free spins win over more coins",
+         {Row({0, 0, 0, -1, -1}, 10, 0), Row({0, 0, -1, -1, -1}, 5, 3)},
+         5,
+         3,
+         1},
+        {"an equal later row does not replace",
+         {Row({0, 0, 0, -1, -1}, 10, 0), Row({0, 0, 0, 0, -1}, 10, 0, 5)},
+         10,
+         0,
          1},
         {"a row of any symbols matches every line", {Row({-1, -1, -1, -1, -1}, 1, 0)}, 1, 0, 1},
     };

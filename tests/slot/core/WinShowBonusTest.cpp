@@ -24,9 +24,8 @@ TEST_F(WinShowBonusTest, ShowWaitsWhileTheScatterWheelIsOpen) {
     hubObject->SetActive(true);
     hub->SetMiniGameBetLevel(7.f);
 
-    MakeMachine(false, [this, hub] {
-        slot->scatterPayTable[0].winEvent.AddListener([hub] { hub->ShowFortuneWheel(); });
-    });
+    MakeMachine(false,
+                [this, hub] { slot->scatterPayTable[0].winEvent.AddListener([hub] { hub->ShowFortuneWheel(); }); });
     Spin({5, 5, 5, 3, 3});  // three scatters
     bool done = false;
     slot->WinShow([&done] { done = true; });

@@ -55,7 +55,8 @@ TEST_F(DotLineRendererTest, ABurnGrowsTheLineThreeDotsAFrameThenRemovesIt) {
     Frames(1);
     const int grown = ActiveDots(r);
     EXPECT_TRUE(grown == 3 || grown == 6) << grown;
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(r->dots()[static_cast<std::size_t>(i)]->gameObject()->activeSelf(), i < grown);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(r->dots()[static_cast<std::size_t>(i)]->gameObject()->activeSelf(), i < grown);
     Frames(1);
     EXPECT_EQ(ActiveDots(r), grown + 3 > 8 ? 8 : grown + 3);
     Frames(1);

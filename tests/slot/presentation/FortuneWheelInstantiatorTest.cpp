@@ -33,9 +33,8 @@ protected:
         tmpl.controller->simPos = 7;  // 800 coins, a big win
         inst = Make("Instantiator")->AddComponent<FortuneWheelInstantiator>();
         inst->fortuneWheelTemplate = tmpl.controller;
-        inst->SpinResultEvent.Subscribe([this](int coins, bool big) {
-            Note("result " + std::to_string(coins) + (big ? " big" : ""));
-        });
+        inst->SpinResultEvent.Subscribe(
+            [this](int coins, bool big) { Note("result " + std::to_string(coins) + (big ? " big" : "")); });
         inst->CreateEvent.Subscribe([this](WheelController*) { Note("created"); });
         inst->CloseEvent.Subscribe([this] { Note("closed"); });
         Frames(1);
@@ -100,7 +99,8 @@ TEST_F(FortuneWheelInstantiatorTest, TheBetLevelScalesEverySectorTruncated) {
     for (const Case& c : std::vector<Case>{{2.5f, 250, 1250}, {0.3f, 30, 150}, {0.001f, 0, 0}}) {
         inst->Create(c.betLevel, true);
         ASSERT_NE(inst->MiniGame(), nullptr);
-        std::vector<VantorFW::Sector*> sectors = inst->MiniGame()->gameObject()->GetComponentsInChildren<VantorFW::Sector>();
+        std::vector<VantorFW::Sector*> sectors =
+            inst->MiniGame()->gameObject()->GetComponentsInChildren<VantorFW::Sector>();
         EXPECT_EQ(sectors[0]->Coins(), c.first) << c.betLevel;
         EXPECT_EQ(sectors[4]->Coins(), c.fifth) << c.betLevel;
         engine::Engine::Advance(0.3);
@@ -119,7 +119,7 @@ TEST_F(FortuneWheelInstantiatorTest, AWheelClosedBeforeItsFirstSpinIsNeverSpun) 
     engine::Engine::Advance(0.3);
     inst->ForceClose();
     EXPECT_TRUE(inst->IsClosing());
-    inst->Close();  // already closing
+    inst->Close();                  // already closing
     engine::Engine::Advance(0.22);  // past the 0.5 s of the automatic spin, still shrinking
     ASSERT_TRUE(wheel);
     EXPECT_FALSE(wheel->IsSpinning());

@@ -39,8 +39,8 @@ TEST_F(GradientLineRendererTest, TexturesAreBuiltFromTheGradient) {
     const auto dot = GradientLineRenderer::CreateDotTexture(g);
     ASSERT_EQ(dot->width, 32);
     ExpectNear(dot->GetPixel(16, 16), engine::Color::red());
-    ExpectNear(dot->GetPixel(16, 1), engine::Color::blue());    // 15 from the centre
-    ExpectNear(dot->GetPixel(16, 0), engine::Color::blue());    // 16: beyond 1, clamped
+    ExpectNear(dot->GetPixel(16, 1), engine::Color::blue());     // 15 from the centre
+    ExpectNear(dot->GetPixel(16, 0), engine::Color::blue());     // 16: beyond 1, clamped
     ExpectNear(dot->GetPixel(0, 0), engine::Color{1, 1, 1, 0});  // outside the circle
 }
 

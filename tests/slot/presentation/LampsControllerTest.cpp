@@ -67,7 +67,8 @@ TEST_F(LampsControllerTest, SequenceChasesFromTheFirstGlowToTheLast) {
         Frames(1);
         for (int i = 0; i < 10; ++i) {
             const bool now = Lit(i);
-            if (now && !was[static_cast<std::size_t>(i)]) onTimes[static_cast<std::size_t>(i)].push_back(engine::Time::time());
+            if (now && !was[static_cast<std::size_t>(i)])
+                onTimes[static_cast<std::size_t>(i)].push_back(engine::Time::time());
             if (!now && was[static_cast<std::size_t>(i)] && offTimes[static_cast<std::size_t>(i)] < 0)
                 offTimes[static_cast<std::size_t>(i)] = engine::Time::time();
             was[static_cast<std::size_t>(i)] = now;
@@ -123,7 +124,7 @@ TEST_F(LampsControllerTest, FlashLampCompletesAtOnceForABadIndexOrALitGlowAndSto
     EXPECT_EQ(lamps->LitCount(), 1);
     Frames(3);
     EXPECT_NEAR(lamps->lampsOn[0]->color.a, 10.f * 0.05f / 1.2f, 0.15f);  // fading in over a tenth
-    lamps->StopFlashing();  // the flash completes, the glow goes dark
+    lamps->StopFlashing();                                                // the flash completes, the glow goes dark
     EXPECT_EQ(done, 4);
     EXPECT_FALSE(Lit(0));
     EXPECT_EQ(lamps->LitCount(), 0);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/world/SpriteRenderer.h"
+#include "slot/SlotTestUtil.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/LineRendererBase.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/presentation/LineButtonBehavior.h"
 #include "slot/presentation/TouchPadEventArgs.h"
-#include "slot/SlotTestUtil.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ protected:
         controls->linesController = lines;
         pressed = slottest::MakeSprite("pressed");
         for (int n : {3, 1, 7, 2, 6, 4, 5}) {
-            engine::GameObject* lineObject = engine::GameObject::Create("Line" + std::to_string(n), linesObject->transform());
+            engine::GameObject* lineObject =
+                engine::GameObject::Create("Line" + std::to_string(n), linesObject->transform());
             lineObject->AddComponent<LineBehavior>()->number = n;
             engine::GameObject* buttonObject = engine::GameObject::Create("Button", lineObject->transform());
             buttonObject->AddComponent<engine::SpriteRenderer>();
@@ -148,7 +149,9 @@ protected:
         lines->createAllPossibleLines = true;
         controls->linesController = lines;
         for (int n : {1, 2}) {
-            engine::GameObject::Create("Scene" + std::to_string(n), lines->transform())->AddComponent<LineBehavior>()->number = n;
+            engine::GameObject::Create("Scene" + std::to_string(n), lines->transform())
+                ->AddComponent<LineBehavior>()
+                ->number = n;
         }
         engine::GameObject* templateObject = engine::GameObject::Create("Renderer");
         templateObject->SetActive(false);
@@ -169,10 +172,12 @@ TEST_F(GeneratedLinesTest, FiveReelsOfThreeGive243NumberedLines) {
         EXPECT_EQ(line->number, i + 1);
         EXPECT_TRUE(line->lineRenderer());
     }
-    EXPECT_EQ(lines->gameObject()->GetComponentsInChildren<LineBehavior>(true).size(), 243u);  // the scene's lines are gone
+    EXPECT_EQ(lines->gameObject()->GetComponentsInChildren<LineBehavior>(true).size(),
+              243u);  // the scene's lines are gone
     const LineBehavior* second = lines->Lines()[1].Get();
     EXPECT_EQ(second->gameObject()->name(), std::string(LinesController::kGeneratedLineName) + "2");
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(second->rayCasters[static_cast<std::size_t>(r)], m.reels[static_cast<std::size_t>(r)]->rayCasters[0]);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(second->rayCasters[static_cast<std::size_t>(r)], m.reels[static_cast<std::size_t>(r)]->rayCasters[0]);
     EXPECT_EQ(second->rayCasters[4], m.reels[4]->rayCasters[1]);
     EXPECT_EQ(controls->SelectedLinesCount(), 243);
 

@@ -130,10 +130,13 @@ TEST_F(SceneLoaderTest, ASlowLoadSlowsThePaceAndKeepsTheBarFull) {
     blocker->allowSceneActivation = false;
     std::vector<float> progress;
     std::vector<double> stepTimes;
-    loader->LoadScene(1, [&](float p) {
-        progress.push_back(p);
-        stepTimes.push_back(engine::Time::time());
-    }, nullptr);
+    loader->LoadScene(
+        1,
+        [&](float p) {
+            progress.push_back(p);
+            stepTimes.push_back(engine::Time::time());
+        },
+        nullptr);
     Frames(600);
     ASSERT_GT(progress.size(), 40u);
     for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
