@@ -1,6 +1,7 @@
 #include "slot/presentation/GuiFader_v2.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -28,6 +29,35 @@ void SetX(engine::RectTransform* rect, float x) {
     Vector3 p = rect->position();
     p.x = x;
     rect->SetPosition(p);
+}
+
+// The panel's scale folded along the scale type's axis, from its full scale.
+Vector3 FoldedScale(ScaleType type, Vector3 full) {
+    switch (type) {
+        case ScaleType::CenterX:
+        case ScaleType::Top:
+        case ScaleType::Bottom:
+            return Vector3{full.x, 0.f, 0.f};
+        case ScaleType::CenterY:
+        case ScaleType::Left:
+        case ScaleType::Right:
+            return Vector3{0.f, full.y, 0.f};
+        case ScaleType::CenterXY:
+            break;
+    }
+    return Vector3{0.f, 0.f, 0.f};
+}
+
+// Tweens the panel's world position, then runs finish.
+void MovePanel(engine::GameObject* owner, engine::Ref<engine::RectTransform> panel, Vector3 from, Vector3 to,
+               float time, float delay, EaseAnim ease, std::function<void()> finish) {
+    SimpleTween::Value(owner, from, to, time)
+        .SetDelay(delay)
+        .SetEase(ease)
+        .SetOnUpdate([panel](Vector3 p) {
+            if (engine::RectTransform* r = panel.Get()) r->SetPosition(p);
+        })
+        .AddCompleteCallBack(std::move(finish));
 }
 
 }  // namespace
@@ -148,13 +178,7 @@ void GuiFader_v2::FadeIn(float tweenDelay, std::function<void()> completeCallBac
         } else if (move.position != Position::AsIs) {
             target = MoveTarget(move.position, current);
         }
-        SimpleTween::Value(owner, current, target, move.time)
-            .SetDelay(tweenDelay)
-            .SetEase(ease)
-            .SetOnUpdate([panelRef](Vector3 p) {
-                if (engine::RectTransform* r = panelRef.Get()) r->SetPosition(p);
-            })
-            .AddCompleteCallBack(finish);
+        MovePanel(owner, panelRef, current, target, move.time, tweenDelay, ease, finish);
         return;
     }
 
@@ -164,22 +188,7 @@ void GuiFader_v2::FadeIn(float tweenDelay, std::function<void()> completeCallBac
     const float halfW = edges.Width() / 2.f;
     const float halfH = edges.Height() / 2.f;
     const Vector3 end = panel->localScale();
-    Vector3 start;
-    switch (scale.scaleType) {
-        case ScaleType::CenterXY:
-            start = Vector3{0.f, 0.f, 0.f};
-            break;
-        case ScaleType::CenterX:
-        case ScaleType::Top:
-        case ScaleType::Bottom:
-            start = Vector3{end.x, 0.f, 0.f};
-            break;
-        case ScaleType::CenterY:
-        case ScaleType::Left:
-        case ScaleType::Right:
-            start = Vector3{0.f, end.y, 0.f};
-            break;
-    }
+    const Vector3 start = FoldedScale(scale.scaleType, end);
     Vector3 p = panel->position();
     if (scale.scaleType == ScaleType::Top) p.y += halfH;
     if (scale.scaleType == ScaleType::Bottom) p.y -= halfH;
@@ -266,13 +275,7 @@ void GuiFader_v2::FadeOut(float tweenDelay, std::function<void()> completeCallBa
         } else {
             target = MoveTarget(move.position, current);
         }
-        SimpleTween::Value(owner, current, target, move.time)
-            .SetDelay(tweenDelay)
-            .SetEase(ease)
-            .SetOnUpdate([panelRef](Vector3 p) {
-                if (engine::RectTransform* r = panelRef.Get()) r->SetPosition(p);
-            })
-            .AddCompleteCallBack(finish);
+        MovePanel(owner, panelRef, current, target, move.time, tweenDelay, ease, finish);
         return;
     }
 
@@ -281,22 +284,7 @@ void GuiFader_v2::FadeOut(float tweenDelay, std::function<void()> completeCallBa
     const float halfW = edges.Width() / 2.f;
     const float halfH = edges.Height() / 2.f;
     const Vector3 start = panel->localScale();
-    Vector3 end;
-    switch (scale.scaleType) {
-        case ScaleType::CenterXY:
-            end = Vector3{0.f, 0.f, 0.f};
-            break;
-        case ScaleType::CenterX:
-        case ScaleType::Top:
-        case ScaleType::Bottom:
-            end = Vector3{start.x, 0.f, 0.f};
-            break;
-        case ScaleType::CenterY:
-        case ScaleType::Left:
-        case ScaleType::Right:
-            end = Vector3{0.f, start.y, 0.f};
-            break;
-    }
+    const Vector3 end = FoldedScale(scale.scaleType, start);
     const Vector3 p = panel->position();
     const float x0 = p.x;
     const float y0 = p.y;
