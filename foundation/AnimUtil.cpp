@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Component.h"
@@ -339,15 +340,15 @@ void AnimUtil::RegisterRoll(const std::string& key, const engine::RoutineHandle&
     if (!*ended) runningRoutines_[key] = handle;
 }
 
-AnimUtil::Promise AnimUtil::NumberAnim(engine::Text* txt, std::int64_t to, std::int64_t from,
-                                       std::string_view fmtType) {
+template <class T>
+AnimUtil::Promise AnimUtil::StartNumberRoll(engine::Text* txt, T to, T from, std::string_view fmtType) {
     if (!engine::IsAlive(txt)) {
         engine::Log::Warning(Concat(kNoTarget, kWhatRoll));
         return ResolvedPromise();
     }
     const std::string key = RollKey(txt);
-    if (from < 0) {
-        from = lastValues_.GetVar<std::int64_t>(key, 0);
+    if (from < T{0}) {
+        from = lastValues_.GetVar<T>(key, T{0});
     } else {
         ShowText(txt, CommonExtensions::Fmt(from, fmtType));
     }
@@ -363,39 +364,23 @@ AnimUtil::Promise AnimUtil::NumberAnim(engine::Text* txt, std::int64_t to, std::
     }
     Promise promise;
     auto ended = std::make_shared<bool>(false);
-    engine::RoutineHandle handle =
-        ctx->StartCoroutine(IntRollRoutine(txt, key, to, from, std::string(fmtType), ended, promise));
-    RegisterRoll(key, handle, ended);
+    engine::Routine routine =
+        std::is_same_v<T, float>
+            ? FloatRollRoutine(txt, key, static_cast<float>(to), static_cast<float>(from), std::string(fmtType), ended,
+                               promise)
+            : IntRollRoutine(txt, key, static_cast<std::int64_t>(to), static_cast<std::int64_t>(from),
+                             std::string(fmtType), ended, promise);
+    RegisterRoll(key, ctx->StartCoroutine(std::move(routine)), ended);
     return promise;
 }
 
+AnimUtil::Promise AnimUtil::NumberAnim(engine::Text* txt, std::int64_t to, std::int64_t from,
+                                       std::string_view fmtType) {
+    return StartNumberRoll(txt, to, from, fmtType);
+}
+
 AnimUtil::Promise AnimUtil::NumberAnim(engine::Text* txt, float to, float from, std::string_view fmtType) {
-    if (!engine::IsAlive(txt)) {
-        engine::Log::Warning(Concat(kNoTarget, kWhatRoll));
-        return ResolvedPromise();
-    }
-    const std::string key = RollKey(txt);
-    if (from < 0.f) {
-        from = lastValues_.GetVar<float>(key, 0.f);
-    } else {
-        ShowText(txt, CommonExtensions::Fmt(from, fmtType));
-    }
-    if (auto it = runningRoutines_.find(key); it != runningRoutines_.end()) {
-        engine::RoutineScheduler::Stop(it->second);
-        runningRoutines_.erase(it);
-    }
-    engine::Behaviour* ctx = ContextOrWarn(kWhatRoll);
-    if (!ctx) {
-        ShowText(txt, CommonExtensions::Fmt(to, fmtType == kRollSwapFmt ? kRollFinalFmt : fmtType));
-        lastValues_.SetVar(key, to);
-        return ResolvedPromise();
-    }
-    Promise promise;
-    auto ended = std::make_shared<bool>(false);
-    engine::RoutineHandle handle =
-        ctx->StartCoroutine(FloatRollRoutine(txt, key, to, from, std::string(fmtType), ended, promise));
-    RegisterRoll(key, handle, ended);
-    return promise;
+    return StartNumberRoll(txt, to, from, fmtType);
 }
 
 engine::Routine AnimUtil::IntRollRoutine(engine::Ref<engine::Text> txt, std::string key, std::int64_t to,

@@ -189,6 +189,9 @@ private:
     static Promise StartCoinEffect(engine::GameObject* burst, engine::Vector3 targetPos, std::string type,
                                    float emitDur);
     static void ShowText(engine::Text* txt, const std::string& text);
+    // The shared body of both NumberAnim forms (T is std::int64_t or float).
+    template <class T>
+    static Promise StartNumberRoll(engine::Text* txt, T to, T from, std::string_view fmtType);
     static void RegisterRoll(const std::string& key, const engine::RoutineHandle& handle,
                              const std::shared_ptr<bool>& ended);
 
