@@ -6,7 +6,6 @@
 #include "slot/core/LineBehavior.h"
 #include "slot/core/SpriteFactory.h"
 #include "slot/presentation/LineDrawing.h"
-#include "slot/presentation/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(DotLineRenderer)
 
@@ -94,15 +93,5 @@ void DotLineRenderer::ApplyAlpha(float factor) {
 }
 
 void DotLineRenderer::SetFlashing(bool flashing) {
-    if (flashing) {
-        engine::Ref<DotLineRenderer> self(this);
-        SimpleTween::Value(gameObject(), 0.f, LineDrawing::kTwoPi, LineDrawing::kPulseTime)
-            .SetOnUpdate([self](float v) {
-                if (self) self->ApplyAlpha(LineDrawing::PulseFactor(v));
-            })
-            .SetCycled();
-        return;
-    }
-    SimpleTween::Cancel(gameObject(), false);
-    ApplyAlpha(1.f);
+    LineDrawing::SetFlashing(*this, flashing, [this](float factor) { ApplyAlpha(factor); });
 }

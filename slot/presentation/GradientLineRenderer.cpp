@@ -11,7 +11,6 @@
 #include "slot/core/LineBehavior.h"
 #include "slot/core/SpriteFactory.h"
 #include "slot/presentation/LineDrawing.h"
-#include "slot/presentation/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(GradientLineRenderer)
 
@@ -163,15 +162,5 @@ void GradientLineRenderer::ApplyAlpha(float factor) {
 }
 
 void GradientLineRenderer::SetFlashing(bool flashing) {
-    if (flashing) {
-        engine::Ref<GradientLineRenderer> self(this);
-        SimpleTween::Value(gameObject(), 0.f, LineDrawing::kTwoPi, LineDrawing::kPulseTime)
-            .SetOnUpdate([self](float v) {
-                if (self) self->ApplyAlpha(LineDrawing::PulseFactor(v));
-            })
-            .SetCycled();
-        return;
-    }
-    SimpleTween::Cancel(gameObject(), false);
-    ApplyAlpha(1.f);
+    LineDrawing::SetFlashing(*this, flashing, [this](float factor) { ApplyAlpha(factor); });
 }

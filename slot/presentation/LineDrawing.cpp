@@ -7,6 +7,7 @@
 #include "slot/core/LineRendererBase.h"
 #include "slot/core/RayCaster.h"
 #include "slot/presentation/LineCreator.h"
+#include "slot/presentation/SimpleTween.h"
 
 std::vector<engine::Vector3> LineDrawing::LinePoints(const LineRendererBase& renderer) {
     std::vector<engine::Vector3> points;
@@ -29,3 +30,17 @@ std::shared_ptr<engine::Material> LineDrawing::MaterialOf(const std::shared_ptr<
 }
 
 float LineDrawing::PulseFactor(float v) { return (std::cos(v) + 1.f) / 2.f; }
+
+void LineDrawing::SetFlashing(LineRendererBase& renderer, bool flashing, std::function<void(float)> applyAlpha) {
+    if (flashing) {
+        engine::Ref<LineRendererBase> self(&renderer);
+        SimpleTween::Value(renderer.gameObject(), 0.f, kTwoPi, kPulseTime)
+            .SetOnUpdate([self, applyAlpha](float v) {
+                if (self) applyAlpha(PulseFactor(v));
+            })
+            .SetCycled();
+        return;
+    }
+    SimpleTween::Cancel(renderer.gameObject(), false);
+    applyAlpha(1.f);
+}

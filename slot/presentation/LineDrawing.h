@@ -1,5 +1,6 @@
 #pragma once
 // What the pay-line renderers share: the line's points, the material, and the flashing pulse.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,4 +26,7 @@ public:
     // The renderer's material, or a new one with the default shader.
     static std::shared_ptr<engine::Material> MaterialOf(const std::shared_ptr<engine::Material>& material);
     static float PulseFactor(float v);
+    // Starts the cycled pulse on the renderer's object (applyAlpha gets the factor while the renderer
+    // lives), or stops it and applies the full alpha.
+    static void SetFlashing(LineRendererBase& renderer, bool flashing, std::function<void(float)> applyAlpha);
 };

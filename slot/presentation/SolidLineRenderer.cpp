@@ -5,7 +5,6 @@
 #include "engine/world/Material.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/presentation/LineDrawing.h"
-#include "slot/presentation/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(SolidLineRenderer)
 
@@ -82,15 +81,5 @@ void SolidLineRenderer::ApplyAlpha(float factor) {
 }
 
 void SolidLineRenderer::SetFlashing(bool flashing) {
-    if (flashing) {
-        engine::Ref<SolidLineRenderer> self(this);
-        SimpleTween::Value(gameObject(), 0.f, LineDrawing::kTwoPi, LineDrawing::kPulseTime)
-            .SetOnUpdate([self](float v) {
-                if (self) self->ApplyAlpha(LineDrawing::PulseFactor(v));
-            })
-            .SetCycled();
-        return;
-    }
-    SimpleTween::Cancel(gameObject(), false);
-    ApplyAlpha(1.f);
+    LineDrawing::SetFlashing(*this, flashing, [this](float factor) { ApplyAlpha(factor); });
 }
