@@ -1,5 +1,6 @@
 #include "app/GameMain.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -8,13 +9,20 @@
 #include <string_view>
 #include <thread>
 
+#include <iostream>
+
+#include "app/SpinRunner.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "foundation/PlayerData.h"
+#include "slot/core/SlotController.h"
 
 namespace {
 
@@ -22,14 +30,22 @@ constexpr std::string_view kFramesFlag = "--frames";
 constexpr std::string_view kDataDirFlag = "--data-dir";
 constexpr std::string_view kAssetsFlag = "--assets";
 constexpr std::string_view kSceneFlag = "--scene";
+constexpr std::string_view kSpinsFlag = "--spins";
+constexpr std::string_view kSeedFlag = "--seed";
 constexpr std::string_view kHelpFlag = "--help";
 constexpr const char* kFirstScene = "Boot";
-constexpr const char* kUsage = "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+constexpr const char* kMachineScene = "Slot";
+constexpr const char* kUsage =
+    "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
+    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+constexpr const char* kNoMachine = "The scene holds no slot machine: ";
+constexpr int kStartFrames = 2;
 constexpr const char* kSceneFailed = "The first scene could not be loaded: ";
 constexpr const char* kStarted = "Game started with scene ";
 constexpr int kExitOk = 0;
 constexpr int kExitNoScene = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitStalled = 3;
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -39,15 +55,18 @@ struct Options {
     long frames = -1;  // -1: run in real time until asked to stop
     std::string dataDir;
     std::string assetDir;
-    std::string scene = kFirstScene;
+    std::string scene;
+    long spins = -1;  // -1: no headless machine run
+    long seed = 1;
 };
 
-bool ParseFrames(std::string_view text, long& out) {
+bool ParseCount(std::string_view text, long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     std::string copy(text);
+    errno = 0;
     long value = std::strtol(copy.c_str(), &end, 10);
-    if (*end != '\0' || value < 0) return false;
+    if (*end != '\0' || value < 0 || errno == ERANGE) return false;
     out = value;
     return true;
 }
@@ -59,7 +78,11 @@ bool Parse(int argc, char** argv, Options& options) {
         if (i + 1 >= argc) return false;
         std::string_view value = argv[++i];
         if (arg == kFramesFlag) {
-            if (!ParseFrames(value, options.frames)) return false;
+            if (!ParseCount(value, options.frames)) return false;
+        } else if (arg == kSpinsFlag) {
+            if (!ParseCount(value, options.spins) || options.spins < 1) return false;
+        } else if (arg == kSeedFlag) {
+            if (!ParseCount(value, options.seed) || options.seed > 0xFFFFFFFFL) return false;
         } else if (arg == kDataDirFlag) {
             options.dataDir = value;
         } else if (arg == kAssetsFlag) {
@@ -95,7 +118,14 @@ int GameMain(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return kExitUsage;
     }
+    const bool spinRun = options.spins > 0;
+    if (options.scene.empty()) options.scene = spinRun ? kMachineScene : kFirstScene;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
+    // A spin run plays a new player (nothing stored) unless a data folder is given, so a seed
+    // always gives the same run.
+    if (spinRun && options.dataDir.empty()) engine::Prefs::UseInMemory();
+    if (spinRun) PlayerData::I().Load();
+    if (spinRun) engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
     if (!options.assetDir.empty()) {
         engine::Resources::SetRoot(options.assetDir);
     } else if (!std::getenv(engine::Resources::kAssetDirEnv)) {
@@ -111,6 +141,18 @@ int GameMain(int argc, char** argv) {
     }
     engine::Log::Info(std::string(kStarted) + options.scene);
 
+    if (spinRun) {
+        for (int i = 0; i < kStartFrames; ++i) engine::Engine::Tick(kFrameSeconds);
+        if (!SlotController::CurrentSlot()) {
+            engine::Log::Error(std::string(kNoMachine) + options.scene);
+            engine::Engine::Reset();
+            return kExitNoScene;
+        }
+        const SpinRunSummary summary = RunSpins(options.spins, std::cout);
+        engine::Engine::Quit();
+        engine::Engine::Reset();
+        return summary.finished ? kExitOk : kExitStalled;
+    }
     if (options.frames >= 0) {
         for (long i = 0; i < options.frames && !stopRequested && !engine::Engine::QuitRequested(); ++i) {
             engine::Engine::Tick(kFrameSeconds);

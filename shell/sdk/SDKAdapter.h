@@ -1,7 +1,32 @@
 #pragma once
-// The game side of the reward layer. Only the slot machine's popup-box hook so far.
+// The game side of the reward layer: the shell and the slot machine reach the reward layer only
+// through it. So far: the login state, adverts, the lucky wheel of the big wins and the slot
+// machine's popup-box hook.
+#include <functional>
+#include <string_view>
+
+#include "reward/core/AdModel.h"
+
 class SDKAdapter {
 public:
+    // Localisation key of the toast shown when no rewarded advert could be loaded.
+    static constexpr std::string_view kAdLoadFailKey = "ad_load_fail";
+    static constexpr std::string_view kNoToastHost = "SDKAdapter: no toast host; toast skipped:";
+
+    // The reward layer's login has succeeded.
+    static bool HasInit() { return sdkInited; }
+    // Review mode: always so without login information.
+    static bool AuditMode() { return !sdkInited; }
+
+    // Plays an advert of the placement. success runs when the advert closes; a rewarded advert
+    // that cannot be loaded shows the advert-failure toast and runs fail.
+    static void AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
+                       std::function<void()> fail);
+    // Opens the reward layer's new lucky wheel.
+    static void OpenSlot();
     // Hook of the slot machine's bonus payouts; intentionally empty.
     static void OpenPopupBox() {}
+
+private:
+    static inline bool sdkInited = false;
 };

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "foundation/GameLog.h"
+#include "foundation/PlayerData.h"
+
 ENGINE_REGISTER_COMPONENT(SDKManager)
 
 namespace {
@@ -74,3 +77,12 @@ void SDKManager::OnSpinClick(bool tutorial) {
 }
 
 void SDKManager::OnSpinFinish(bool /*win*/) { ++spinFinishCount_; }
+
+bool SDKManager::WinShowBouble() const { return PlayerData::I().MergeCount() > kBubbleAfterSpins; }
+
+void SDKManager::ReGuideBonus() {
+    if (!mBonus || !bonusGuidePending) return;
+    bonusGuidePending = false;
+    // The shell's guide mask is not part of the game yet.
+    GameLog::LogWarning(kNoGuideMask);
+}

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "foundation/t_country_currency.h"
@@ -54,6 +55,17 @@ public:
     void OnSpinFinish(bool win);
     int SpinClickCount() const { return spinClickCount_; }
     int SpinFinishCount() const { return spinFinishCount_; }
+
+    // The mega-win panel offers its cash bubble only after the first few finished spins.
+    static constexpr std::int32_t kBubbleAfterSpins = 3;
+    static constexpr std::string_view kNoGuideMask = "SDKManager: no guide mask; bonus guide skipped";
+    bool WinShowBouble() const;
+    // A win panel closed: the bonus guide held back while it was up is shown now.
+    void ReGuideBonus();
+    // The bonus-pool entrance of the game panel (optional).
+    engine::Ref<engine::GameObject> mBonus;
+    // The bonus guide waits for a win panel to close.
+    bool bonusGuidePending = false;
 
     void Awake() override;
     void OnDestroy() override;

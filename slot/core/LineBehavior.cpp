@@ -18,6 +18,8 @@
 #include "slot/core/SlotSymbol.h"
 #include "slot/presentation/LineButtonBehavior.h"
 #include "slot/presentation/LinesController.h"
+#include "slot/presentation/ParallelTween.h"
+#include "slot/presentation/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(LineBehavior)
 
@@ -186,6 +188,54 @@ void LineBehavior::FindWinCalc(const std::vector<PayLine>& payTable) {
         std::optional<WinCalcData> found = MatchPayLineCalc(&row);
         if (!found) continue;
         if (!winCalc || winCalc->Pay() < found->Pay() || winCalc->FreeSpins() < found->FreeSpins()) winCalc = found;
+    }
+}
+
+void LineBehavior::ShowLineWin(std::string_view tag, float showTime,
+                               std::function<void(const LineWin*)> completeCallBack) {
+    const int number = ++winShowNumber_;
+    if (!win || !win->Symbols()) {
+        if (completeCallBack) completeCallBack(nullptr);
+        return;
+    }
+    const engine::Ref<LineBehavior> self(this);
+    const std::string winTag(tag);
+    // A copy: a new search may replace the win (and its list) while the show runs.
+    const LineWin::SymbolList symbols = *win->Symbols();
+    ParallelTween group;
+    for (const engine::Ref<SlotSymbol>& symbolRef : symbols) {
+        group.Add([self, symbolRef, winTag, showTime](TweenCallback done) {
+            if (SlotSymbol* symbol = symbolRef.Get()) symbol->ShowWinBehavior(winTag);
+            LineBehavior* line = self.Get();
+            if (!line) {
+                done();
+                return;
+            }
+            SimpleTween::Value(line->gameObject(), 0.f, 1.f, showTime).AddCompleteCallBack(std::move(done));
+        });
+    }
+    group.Start([self, number, completeCallBack = std::move(completeCallBack)] {
+        LineBehavior* line = self.Get();
+        if (line && line->IsLatestWinShow(number)) line->CancelWinShow();
+        if (completeCallBack) completeCallBack(line && line->win ? &*line->win : nullptr);
+    });
+}
+
+void LineBehavior::CancelWinShow() {
+    if (!win || !win->Symbols()) return;
+    const LineWin::SymbolList symbols = *win->Symbols();  // a handler may replace the win
+    for (const engine::Ref<SlotSymbol>& symbolRef : symbols) {
+        if (SlotSymbol* symbol = symbolRef.Get()) symbol->CancelWinShow();
+    }
+}
+
+void LineBehavior::SetWinParticles(bool on) {
+    if (!win || !win->Symbols()) return;
+    const SlotController* machine = slot_.Get();
+    engine::GameObject* particlesTemplate = machine ? machine->particlesStars.Get() : nullptr;
+    const LineWin::SymbolList symbols = *win->Symbols();
+    for (const engine::Ref<SlotSymbol>& symbolRef : symbols) {
+        if (SlotSymbol* symbol = symbolRef.Get()) symbol->ShowParticles(on, particlesTemplate);
     }
 }
 

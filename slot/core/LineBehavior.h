@@ -2,7 +2,8 @@
 // A pay line of a machine: one ray caster per reel (the window position the line passes through),
 // a selection for play, the line's drawing (a renderer made from the lines controller's template)
 // and its win label, and the per-line results of the win evaluation: the win found on the symbols
-// (FindWin) and the one calculated from the casters' predicted ids (FindWinCalc).
+// (FindWin) and the one calculated from the casters' predicted ids (FindWinCalc). During the win
+// show it animates the symbols of its win for the show time (ShowLineWin).
 #include <functional>
 #include <optional>
 #include <string>
@@ -94,6 +95,20 @@ public:
     std::optional<WinCalcData> MatchPayLineCalc(const PayLine* row) const;
     void ResetWin() { win.reset(); }
 
+    // Starts the win animation of tag on every symbol of the win, waits showTime seconds (a timer
+    // on the line's object), ends the animations and calls completeCallBack with the line's win at
+    // that time (null without one). Without a win or symbol list it calls back at once with null.
+    // A show overtaken by a later ShowLineWin of this line leaves the animations to the later one.
+    void ShowLineWin(std::string_view tag, float showTime, std::function<void(const LineWin*)> completeCallBack);
+    // Ends the win animation of every symbol of the win that still exists.
+    void CancelWinShow();
+    // Switches the particles of the win's symbols, with the machine's particles template.
+    void SetWinParticles(bool on);
+    // ShowLineWin numbers its calls 1, 2, ...: the number the next call takes, and whether a number
+    // is still the line's latest show.
+    int NextWinShowNumber() const { return winShowNumber_ + 1; }
+    bool IsLatestWinShow(int number) const { return number == winShowNumber_; }
+
     // Editor tools: the casters' indices within their reels, and binding casters from them.
     std::string RaycastersIndexesToString() const;
     void SetRaycastersFromString();
@@ -111,6 +126,7 @@ private:
     engine::Ref<LineRendererBase> lineRenderer_;
     engine::Ref<engine::TextMesh> winText_;
     bool isSelected_ = false;
+    int winShowNumber_ = 0;
     engine::EventToken buttonDownToken_ = 0;
     engine::EventToken selectionToken_ = 0;
     std::vector<SlotSymbol*> matchScratch_;  // reused by MatchPayLine: most rows fail early

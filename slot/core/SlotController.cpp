@@ -6,12 +6,17 @@
 #include "engine/JsonUtility.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/AuManager.h"
 #include "foundation/CommonEvents.h"
 #include "foundation/EventCenter.h"
 #include "foundation/GameEvents.h"
 #include "foundation/GameLog.h"
 #include "foundation/LevelConfig.h"
 #include "foundation/PlayerData.h"
+#include "shell/blocks/BlockCollect.h"
+#include "shell/blocks/BlockDouble.h"
+#include "shell/blocks/BlockSlot.h"
+#include "shell/panels/PanelScatter.h"
 #include "shell/sdk/SDKManager.h"
 #include "slot/core/GameConstants.h"
 #include "slot/core/HoldFeature.h"
@@ -25,6 +30,8 @@
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SpinButtonBehavior.h"
 #include "slot/core/SpinStates.h"
+#include "slot/core/SpinStatistics.h"
+#include "slot/core/StatisticData.h"
 #include "slot/core/WildFeature.h"
 #include "slot/core/WinController.h"
 #include "slot/core/WinSymbolBehavior.h"
@@ -147,9 +154,13 @@ void SlotController::SwitchSymbOrder() {
     const double gold = player.Gold();
     if (cfg > 1 || (cfg == 0 && gold < kVariantGold1) || (cfg == 1 && gold < kVariantGold2)) return;
     if (WinController* win = winController.Get()) {
-        win->HideAllLines();
+        win->SetWinEffects(false, false);
+        win->CancelWinShow();
         win->ResetWin();
     }
+    // The cancelled replay never reaches its first-pass end: let a waiting free-input show finish,
+    // so automatic free spins go on.
+    if (freeInputShowDone_) *freeInputShowDone_ = true;
     if (gold >= kVariantGold2) {
         player.SetSlotGroupCfg(2);
         BuildReels(Variant(2));
@@ -238,6 +249,8 @@ constexpr std::string_view kFreeSpinsWonLog = "SlotController: free spins won";
 constexpr std::string_view kPredictLog = "SlotController: predicted symbols of reel";
 constexpr std::string_view kNoSdkManager = "SlotController: no SDKManager; spin hook skipped";
 constexpr std::string_view kNoSpinButton = "SlotController: no spin button; look skipped";
+constexpr std::string_view kNoDoubleBlock = "SlotController: no double block; wins are not doubled";
+constexpr std::string_view kNoSlotBlock = "SlotController: no slot block; bet level not validated";
 constexpr std::string_view kScatterSpriteName = "scatter";
 constexpr float kAccPollWait = 0.01f;
 constexpr float kJackPotAutoTime = 5.f;
@@ -254,6 +267,7 @@ void ShowSpinLook(std::string_view look) {
         GameLog::LogWarning(kNoSpinButton);
 }
 
+// The conditions the shows wait on, each re-tested once per frame.
 bool PopUpOpen() {
     GuiController* gui = GuiController::Instance();
     return gui && !gui->HasNoPopUp();
@@ -264,8 +278,54 @@ bool MiniGameRunning() {
     return events && events->MiniGameStarted();
 }
 
+bool Collecting() {
+    BlockCollect* block = BlockCollect::Instance();
+    return block && block->Collecting;
+}
+
+bool SlotBlockAnimating() {
+    BlockSlot* block = BlockSlot::Instance();
+    return block && block->Animating;
+}
+
+bool ScatterPanelOpen() {
+    PanelScatter* panel = PanelScatter::Instance();
+    return panel && panel->activeSelf();
+}
+
+bool DoubleWins() {
+    if (BlockDouble* block = BlockDouble::Instance()) return block->IsDouble;
+    GameLog::LogWarning(kNoDoubleBlock);
+    return false;
+}
+
+void ValidateBetLevel() {
+    if (BlockSlot* block = BlockSlot::Instance())
+        block->ValidateBetLevel(false);
+    else
+        GameLog::LogWarning(kNoSlotBlock);
+}
+
+// A free spin that leaves none ends the free games.
+bool NotifyFreeGamesEnd(const SlotControls* ctrl, bool isFreeSpin, int freeGamesSpins) {
+    if (!isFreeSpin || !ctrl || ctrl->FreeSpins() >= 1) return false;
+    EventCenter::Notify(GameEvents::kFreeGamesEnd, freeGamesSpins);
+    return true;
+}
+
+void SpinFinished(bool win) {
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->OnSpinFinish(win);
+    else
+        GameLog::LogWarning(kNoSdkManager);
+}
+
 void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float delay = SoundMaster::kNoDelay) {
     if (SoundMaster* sound = SoundMaster::Instance(); sound && clip) sound->PlayClip(delay, clip);
+}
+
+bool AutoContinue(const SlotControls* ctrl, bool playFreeSpinsAuto) {
+    return (ctrl && ctrl->Auto()) || playFreeSpinsAuto;
 }
 }  // namespace
 
@@ -364,7 +424,8 @@ void SlotController::StartReelsEndLess(std::function<void()> completion) {
             for (std::size_t k = 0; k < reel->rayCasters.size(); ++k) {
                 const int id = reel->symbOrder[static_cast<std::size_t>(SlotGroupBehavior::Wrap(
                     targets[i] + static_cast<int>(k), static_cast<int>(reel->symbOrder.size())))];
-                const auto& sprite = slotIcons[static_cast<std::size_t>(id)].iconSprite;
+                const bool known = id >= 0 && id < static_cast<int>(slotIcons.size());
+                const auto& sprite = known ? slotIcons[static_cast<std::size_t>(id)].iconSprite : nullptr;
                 GameLog::Log(id, sprite ? sprite->name : std::string());
             }
         }
@@ -436,18 +497,24 @@ engine::Routine SlotController::SpinRoundRoutine(bool endless) {
         if (baseWin > 0) WinCoinsEvent.Invoke(baseWin);
         const int freeSpins = win->GetWinFreeSpins();
         if (freeSpins > 0) FreeSpinWinEvent.Invoke(freeSpins);
-        const bool isDouble = false;  // the shell's double block arrives with the game shell
+        const bool isDouble = DoubleWins();
         const float winLevel = GameConstants::GetWinLevel(static_cast<std::int64_t>((isDouble ? 2 : 1) * baseWin), 0);
         const double betLevel = isDouble ? 2.0 * spinBetLevel_ : spinBetLevel_;
-        GameLog::Log(kWinLog, static_cast<std::int64_t>(baseWin * betLevel), betLevel, winLevel);
+        const auto statisticCoins = static_cast<std::int64_t>(baseWin * betLevel);
+        SpinStatistics::Add(StatisticData(static_cast<double>(spinTotalBet_), static_cast<double>(statisticCoins),
+                                          isFreeSpin_, win->GetWinLines(), win->scatterWin(), &winJackPots_));
+        GameLog::Log(kWinLog, statisticCoins, betLevel, winLevel);
+        // The handler enters the win state, whose show takes its first step before we go on.
         EndWinCalcEvent.Invoke(true);
         isWin = true;
         resultCoins = static_cast<std::int64_t>(baseWin * spinBetLevel_);
         hasFreeSpin = freeSpins > 0;
     } else {
         GameLog::Log(kLossLog, spinCount_);
+        SpinStatistics::Add(StatisticData(static_cast<double>(spinTotalBet_), isFreeSpin_));
         EndWinCalcEvent.Invoke(false);
     }
+    ctrl = controls.Get();
     if (ctrl && !ctrl->Auto() && !isFreeSpin_) ShowSpinLook(SpinButtonBehavior::kSpinLook);
     EventCenter::Notify(GameEvents::kSpinResult, isWin, resultCoins, hasFreeSpin, scatterWin);
 }
@@ -466,17 +533,24 @@ void SlotController::FreeInputWinShow(std::function<void(bool)> completion) {
     StartCoroutine(FreeInputWinShowRoutine(std::move(completion)));
 }
 
+// A wait re-tests its condition once per frame from the next frame on, so the shows advance at
+// most one step per frame.
 engine::Routine SlotController::WinShowRoutine(std::function<void()> completion) {
     SlotControls* ctrl = controls.Get();
     WinController* win = winController.Get();
     SlotPlayer* player = SlotPlayer::Instance();
-    const bool isDouble = false;
+    const bool isDouble = DoubleWins();
     EventCenter::Notify(GameEvents::kWinShowBegin);
+    co_await engine::WaitWhile(Collecting);
+
     AnyWinShowEvent.Invoke();
+    co_await engine::WaitWhile(MiniGameRunning);
     co_await engine::WaitWhile(PopUpOpen);
+    if (win) win->SetWinEffects(winLineFlashing == WinLineFlashing::All, winSymbolParticles);
+
     for (std::size_t i = 0; i < winJackPots_.size(); ++i) {
-        if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
-        JackPot* jp = winJackPots_[i].Get();
+        co_await engine::WaitWhile(PopUpOpen);
+        engine::Ref<JackPot> jp = winJackPots_[i];
         if (!jp || jp->Amount() < 1) continue;
         const std::int64_t amount = jp->Amount();
         jackPotWinCoins_ += amount;
@@ -484,33 +558,48 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
             player->SetWinCoinsCount(jackPotWinCoins_);
             player->AddCoins(static_cast<double>(amount));
         }
-        const bool longShow = ctrl && (ctrl->FreeSpins() > 0 || ctrl->Auto());
-        co_await engine::WaitForSeconds(longShow ? kJackPotAutoTime : kJackPotTime);
-        if (engine::Ref<JackPot>(jp)) jp->SetCount(0);
+        jp->ShowWin();
+        ctrl = controls.Get();
+        if (ctrl && (ctrl->FreeSpins() > 0 || ctrl->Auto())) {
+            co_await engine::WaitForSeconds(kJackPotAutoTime);
+            if (jp) jp->EndWinShow();
+        } else {
+            co_await engine::WaitForSeconds(kJackPotTime);
+        }
+        if (jp) jp->SetCount(0);
     }
-    if (MiniGameRunning()) co_await engine::WaitWhile(MiniGameRunning);
-    if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    co_await engine::WaitWhile(MiniGameRunning);
+    co_await engine::WaitWhile(PopUpOpen);
+
+    ctrl = controls.Get();
+    win = winController.Get();
     const std::int64_t coins = win ? win->GetWinCoins() * win->GetPayMultiplier() : 0;
     const float winLevel = GameConstants::GetWinLevel((isDouble ? 2 : 1) * coins, 0);
     const double betLevel = isDouble ? 2.0 * spinBetLevel_ : spinBetLevel_;
-    const std::int64_t winCoins = static_cast<std::int64_t>(betLevel * static_cast<double>(coins));
+    const auto winCoins = static_cast<std::int64_t>(betLevel * static_cast<double>(coins));
     GameLog::Log(kWinLog, winCoins, betLevel, winLevel);
     // The counter already holds the jackpots (set as each was paid): add the line and scatter win once.
     if (player) player->AddWinCoins(winCoins);
+    co_await engine::WaitWhile(MiniGameRunning);
+    co_await engine::WaitWhile(PopUpOpen);
+
+    win = winController.Get();
     const int freeSpinsWon = win ? win->GetWinFreeSpins() : 0;
     const int winLinesCount = win ? win->GetWinLinesCount() : 0;
     if (winCoins >= 1) {
         co_await engine::WaitForSeconds(kWinCoinsWait);
         PlaySound(winCoinsSound);
-        if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+        co_await engine::WaitWhile(PopUpOpen);
         EventCenter::Notify(GameEvents::kWinCoinsShown, winLevel, winCoins);
-        if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+        co_await engine::WaitWhile(SlotBlockAnimating);
+        co_await engine::WaitWhile(MiniGameRunning);
+        co_await engine::WaitWhile(PopUpOpen);
     }
-    bool freeGamesEnded = false;
-    if (isFreeSpin_ && ctrl) {
-        freeGamesEnded = ctrl->FreeSpins() < 1;
-        if (freeGamesEnded) EventCenter::Notify(GameEvents::kFreeGamesEnd, freeGamesSpins_);
-    }
+
+    const bool freeGamesEnded = NotifyFreeGamesEnd(controls.Get(), isFreeSpin_, freeGamesSpins_);
+    if (freeGamesEnded) co_await engine::WaitWhile(SlotBlockAnimating);
+
+    ctrl = controls.Get();
     if (freeSpinsWon > 0 && ctrl) {
         PlaySound(winFreeSpinSound,
                   (winCoins > 0 || jackPotWinCoins_ > 0) ? kFreeSpinSoundDelay : SoundMaster::kNoDelay);
@@ -518,6 +607,10 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
         GameLog::Log(kFreeSpinsWonLog, freeSpinsWon);
         ctrl->SetFreeSpinsCount(ctrl->FreeSpins() + freeSpinsWon);
     }
+    co_await engine::WaitWhile(MiniGameRunning);
+    co_await engine::WaitWhile(PopUpOpen);
+
+    ctrl = controls.Get();
     const bool autoFree = ctrl && ctrl->autoPlayFreeSpins && ctrl->FreeSpins() > 0;
     playFreeSpinsAuto_ = autoFree;
     if (isFreeSpin_) {
@@ -526,8 +619,10 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
     } else {
         showFreeGamesMessage_ = autoFree;
     }
-    if (MiniGameRunning()) co_await engine::WaitWhile(MiniGameRunning);
-    if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    co_await engine::WaitWhile(MiniGameRunning);
+    co_await engine::WaitWhile(PopUpOpen);
+
+    win = winController.Get();
     if (const LineWin* scatter = win ? win->scatterWin() : nullptr; scatter && scatter->WinEvent()) {
         // Copied: the evaluator's records may be reset while the bonus game runs.
         const engine::UnityEvent<> scatterEvent = *scatter->WinEvent();
@@ -535,17 +630,44 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
         if (SlotEvents* events = SlotEvents::Instance(); events && controls)
             events->SetMiniGameBetLevel(controls->BetLevel());
         scatterEvent.Invoke();
-        if (MiniGameRunning()) co_await engine::WaitWhile(MiniGameRunning);
-        if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+        co_await engine::WaitWhile(MiniGameRunning);
+        co_await engine::WaitWhile(PopUpOpen);
+        co_await engine::WaitWhile(ScatterPanelOpen);
     }
+
+    ctrl = controls.Get();
     float progress = winSpinLevelProgress * static_cast<float>(winLinesCount);
     if (useLineBetProgressMultiplier && ctrl) progress *= static_cast<float>(ctrl->LineBet());
     if (player) player->AddLevelProgress(progress);
-    if (win) win->StartLineEvents();
+    co_await engine::WaitWhile(MiniGameRunning);
+    co_await engine::WaitWhile(PopUpOpen);
+
+    if (WinController* w = winController.Get()) w->StartLineEvents();
+    co_await engine::WaitWhile(MiniGameRunning);
+    co_await engine::WaitWhile(PopUpOpen);
+
     if (showFreeGamesMessage_) {
+        // The window must stay up for the player even when the game runs accelerated.
+        const bool acc = LevelConfig::ACC();
+        if (acc) LevelConfig::SetACC(false);
+        AuManager::PlaySound(kFreeGamesSound);
+        if (GuiController* gui = GuiController::Instance())
+            gui->ShowMessage(FreeGamesPUTemplate.Get(), kFreeGamesCaption, std::to_string(freeSpinsWon),
+                             kFreeGamesShowTime, nullptr);
+        if (acc) LevelConfig::SetACC(true);
         StartFreeGamesEvent.Invoke();
+        co_await engine::WaitWhile(MiniGameRunning);
+        const std::string description =
+            FreeGamesPUTemplate ? FreeGamesPUTemplate->description : std::string(kFreeGamesDescription);
+        auto windowOpen = [description] {
+            GuiController* gui = GuiController::Instance();
+            return gui && gui->GetPopUpWindowByDescription(description) != nullptr;
+        };
+        co_await engine::WaitWhile(windowOpen);
         freeGamesMessageShown_ = true;
     }
+
+    ctrl = controls.Get();
     if (!isFreeSpin_ && ctrl && ctrl->FreeSpins() > 0) {
         EventCenter::Notify(GameEvents::kFreeGamesBegin);
         if (player) player->SetWinCoinsCount(0);
@@ -554,14 +676,12 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
     reelsSpin_ = false;
     if (SoundMaster* sound = SoundMaster::Instance()) sound->PlayCurrentMusic();
     EventCenter::Notify(GameEvents::kWinShowEnd);
-    if (!isFreeSpin_ && ctrl && ctrl->FreeSpins() < 1) {
-        if (SDKManager* sdk = SDKManager::Instance())
-            sdk->OnSpinFinish(true);
-        else
-            GameLog::LogWarning(kNoSdkManager);
-    }
+    ctrl = controls.Get();
+    if (!isFreeSpin_ && ctrl && ctrl->FreeSpins() < 1) SpinFinished(true);
     if (ctrl && ctrl->Auto() && ctrl->AutoSpinsCounter() >= ctrl->AutoSpinCount()) ctrl->ResetAutoSpinsMode();
+    if (printStatistics) SpinStatistics::PrintStatistic(false);
     if (completion) completion();
+    if (!freeGamesEnded) ValidateBetLevel();
 }
 
 engine::Routine SlotController::LoseShowRoutine(std::function<void(bool)> completion) {
@@ -571,23 +691,38 @@ engine::Routine SlotController::LoseShowRoutine(std::function<void(bool)> comple
     playFreeSpinsAuto_ = ctrl && ctrl->autoPlayFreeSpins && ctrl->FreeSpins() > 0;
     reelsSpin_ = false;
     if (SoundMaster* sound = SoundMaster::Instance()) sound->PlayCurrentMusic();
-    if (PopUpOpen()) co_await engine::WaitWhile(PopUpOpen);
+    co_await engine::WaitWhile(PopUpOpen);
+
     EventCenter::Notify(GameEvents::kWinShowBegin);
-    if (isFreeSpin_ && ctrl && ctrl->FreeSpins() < 1) EventCenter::Notify(GameEvents::kFreeGamesEnd, freeGamesSpins_);
-    if (ctrl && ctrl->Auto() && ctrl->AutoSpinsCounter() >= ctrl->AutoSpinCount()) ctrl->ResetAutoSpinsMode();
-    if (SDKManager* sdk = SDKManager::Instance())
-        sdk->OnSpinFinish(false);
-    else
-        GameLog::LogWarning(kNoSdkManager);
-    if (!LevelConfig::ACC()) co_await engine::WaitForSeconds(kLossPause);
+    co_await engine::WaitWhile(Collecting);
+
+    const bool freeGamesEnded = NotifyFreeGamesEnd(controls.Get(), isFreeSpin_, freeGamesSpins_);
+    if (freeGamesEnded) co_await engine::WaitWhile(SlotBlockAnimating);
+
     ctrl = controls.Get();
-    if (completion) completion((ctrl && ctrl->Auto()) || playFreeSpinsAuto_);
+    if (ctrl && ctrl->Auto() && ctrl->AutoSpinsCounter() >= ctrl->AutoSpinCount()) ctrl->ResetAutoSpinsMode();
+    SpinFinished(false);
+    if (!LevelConfig::ACC()) co_await engine::WaitForSeconds(kLossPause);
+
+    if (printStatistics) SpinStatistics::PrintStatistic(true);
+    ctrl = controls.Get();
+    if (completion) completion(AutoContinue(ctrl, playFreeSpinsAuto_));
+    if (!freeGamesEnded) ValidateBetLevel();
 }
 
 engine::Routine SlotController::FreeInputWinShowRoutine(std::function<void(bool)> completion) {
-    // The line replay of the win show arrives with the symbol win animations; one frame stands in.
+    auto showDone = std::make_shared<bool>(false);
+    freeInputShowDone_ = showDone;
+    if (WinController* win = winController.Get()) {
+        win->ShowWin(freeGamesMessageShown_, winLineFlashing == WinLineFlashing::Sequenced, nullptr, nullptr, nullptr,
+                     [showDone] { *showDone = true; });
+    } else {
+        *showDone = true;
+    }
     freeGamesMessageShown_ = false;
-    co_await engine::NextFrame{};
+    auto waiting = [showDone] { return !*showDone; };
+    co_await engine::WaitWhile(waiting);
+    if (freeInputShowDone_ == showDone) freeInputShowDone_.reset();
     SlotControls* ctrl = controls.Get();
-    if (completion) completion((ctrl && ctrl->Auto()) || playFreeSpinsAuto_);
+    if (completion) completion(AutoContinue(ctrl, playFreeSpinsAuto_));
 }

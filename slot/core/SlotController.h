@@ -25,9 +25,11 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 class JackPot;
 class MegaWinCfg;
+class PopUpsController;
 class ReelStopGenerator;
 class SlotControls;
 class SlotGroupBehavior;
@@ -54,12 +56,16 @@ public:
     std::vector<ScatterPay> scatterPayTable;
     engine::Ref<engine::GameObject> particlesStars;  // particles template of the symbols' win effects
     std::vector<engine::Ref<SlotGroupBehavior>> slotGroupsBeh;
+    engine::Ref<engine::Transform> topJumpTarget;     // where the jump win animation leaps to
+    engine::Ref<engine::Transform> bottomJumpTarget;  // and where it falls to
     int tilesCount = 30;
     bool useWildInFirstPosition = false;
 
     // Machine set-up and spin round settings.
     std::shared_ptr<engine::AudioClip> spinSound, looseSound, winCoinsSound, winFreeSpinSound;
     engine::Ref<engine::GameObject> tileTemplate;
+    engine::Ref<PopUpsController> BigWinTemplate;       // not shown by any operation
+    engine::Ref<PopUpsController> FreeGamesPUTemplate;  // window shown when free games start
     EaseAnim inRotType = EaseAnim::EaseLinear;
     float inRotTime = 0.3f;  // s, 0..1
     float inRotAngle = 7.f;  // degrees, 0..10
@@ -79,9 +85,10 @@ public:
     std::string payTableJsonString;
     double testLineBet = 0.004;
     ENGINE_FIELDS(machineID, controls, winController, slotIcons, winSymbolBehaviors, payTable, scatter_id, wild_id,
-                  wildFeature, useWild, useScatter, scatterPayTable, particlesStars, slotGroupsBeh, tilesCount,
+                  wildFeature, useWild, useScatter, scatterPayTable, particlesStars, slotGroupsBeh, topJumpTarget,
+                  bottomJumpTarget, tilesCount,
                   useWildInFirstPosition, spinSound, looseSound, winCoinsSound, winFreeSpinSound, tileTemplate,
-                  inRotType, inRotTime, inRotAngle, outRotType, outRotTime, outRotAngle, mainRotateType, mainRotateTime,
+                  BigWinTemplate, FreeGamesPUTemplate, inRotType, inRotTime, inRotAngle, outRotType, outRotTime, outRotAngle, mainRotateType, mainRotateTime,
                   mainRotateTimeRandomize, winLineFlashing, winSymbolParticles, debugPredictSymbols,
                   useLineBetProgressMultiplier, loseSpinLevelProgress, winSpinLevelProgress, printStatistics,
                   payTableJsonString, testLineBet)
@@ -104,6 +111,11 @@ public:
     static constexpr std::string_view kPayTableIsLog = "pay table:";
     static constexpr std::string_view kNoPayTableJson = "SlotController: no pay table JSON";
     static constexpr std::string_view kBadPayTableJson = "SlotController: unreadable pay table JSON: ";
+    // Description of the free-games window when no template is set, and its caption and sound.
+    static constexpr std::string_view kFreeGamesDescription = "FreeGames";
+    static constexpr std::string_view kFreeGamesCaption = "FREE GAMES";
+    static constexpr std::string_view kFreeGamesSound = "free_games";
+    static constexpr float kFreeGamesShowTime = 1000000.f;
 
     // Spin round callbacks (the spin states subscribe to EndWinCalcEvent).
     engine::Event<> BeginWinCalcEvent;
@@ -198,6 +210,90 @@ public:
     // Runs the three end-of-spin phases in order.
     void RaiseEndSpinEvent();
 
+    // ---- Developer tools
+    // Payout measurement without spinning: the calculated evaluation over predicted ids, for every
+    // combination of one three-row window (Triple) per reel or for random ones. Combinations are
+    // streamed from an odometer, never held: long strips on five reels make millions of them.
+    using TripleCombo = std::vector<const class Triple*>;  // reel i's window, in reel order
+    struct PayoutFigures {
+        std::uint64_t combinations = 0;
+        std::uint64_t winningCombinations = 0;
+        int lines = 0;                 // pay lines evaluated
+        double payout = 0;             // per cent: line wins per line plus scatter pays, averaged
+        double lineWinSum = 0;         // sum of line pay x pay multipliers
+        double scatterPaySum = 0;      // sum of scatter pay
+        double winSum = 0;             // sum of (line pay + scatter pay) x pay multipliers, in line bets
+        double freeSpinsSum = 0;       // sum of line and scatter free spins
+        double MeanWin() const;        // winSum per combination
+        double MeanFreeSpins() const;  // freeSpinsSum per combination
+        // Coins won per coin bet. A paid spin costs kBetTable[0] line bets (its TotalBet at BetLevel
+        // 1) and a win of W line bets pays W x BetLevel. With free spins, each free spin wins and
+        // retriggers like a paid spin, so a paid spin brings MeanWin / (1 - MeanFreeSpins) in all
+        // (infinite when free spins never end).
+        double ReturnToPlayer(bool withFreeSpins) const;
+    };
+    struct TestWinFigures {
+        int spins = 0;
+        int paidSpins = 0;  // spins started without a free spin in the bank
+        int winningSpins = 0;
+        double winSum = 0;      // testLineBet x line pay + testLineBet x lines x scatter pay
+        double betSum = 0;      // testLineBet x lines per paid spin
+        float payout = 0;       // winSum / betSum x 100
+        double gameWinSum = 0;  // (line pay + scatter pay) x pay multipliers, in line bets
+        // gameWinSum per paid spin over kBetTable[0]: the game's coins won per coin bet.
+        double ReturnToPlayer() const;
+    };
+    static constexpr int kTestWinSpins = 10000;
+    static constexpr std::string_view kMeasureSeparator = " : ";
+    static constexpr const char* kMeasureTimeFormat = "%02d:%02d:%02d.%02d";
+    static constexpr std::string_view kCombosMeasure = "SlotController: triple combinations";
+    static constexpr std::string_view kCombosLog = "SlotController: combinations";
+    static constexpr std::string_view kNoCombos = "SlotController: a reel without a strip; no combinations";
+    static constexpr std::string_view kCalcWinMeasure = "SlotController: exact payout";
+    static constexpr std::string_view kLinesLog = "SlotController: pay lines";
+    static constexpr std::string_view kPayoutLog = "SlotController: combinations, winning, payout %";
+    static constexpr std::string_view kTestWinMeasure = "SlotController: random payout";
+    static constexpr std::string_view kBetPerSpinLog = "SlotController: bet per spin";
+    static constexpr std::string_view kTestWinLog = "SlotController: spins, win, bet, winning, payout %";
+    static constexpr std::string_view kNoWinController = "SlotController: no win controller; payout not measured";
+    static constexpr std::string_view kProbabilityCorner = "reel \\ icon";
+    static constexpr std::string_view kReelLabel = "reel ";
+    static constexpr std::string_view kPayTableCorner = "row";
+    static constexpr std::string_view kRowLabel = "row ";
+    static constexpr std::string_view kPayHeader = "pay";
+    static constexpr std::string_view kPayOutHeader = "payout %";
+    static constexpr const char* kPayOutFormat = "%.4f";
+    static constexpr std::string_view kPayOutSumLog = "SlotController: pay table payout %";
+    static constexpr std::string_view kPayOutFreeSpinsLog = "SlotController: pay table payout % with free spins";
+    static constexpr std::string_view kTestRunLog = "SlotController: test run, coins, total bet";
+    static constexpr std::string_view kNoTestRun = "SlotController: no controls or auto-spin button; test run skipped";
+    static constexpr float kTestTimeScale = 100.f;
+
+    // Runs action under a stopwatch and logs message with the time (hh:mm:ss.cc); returns seconds.
+    double Measure(std::string_view message, const std::function<void()>& action) const;
+    // Builds every reel's triples from its strip and visits every combination of one triple per
+    // reel (the first all zeros, the last reel fastest). Returns the count; 0 when a reel has none.
+    std::uint64_t CreatTripleCombos(const std::function<void(const TripleCombo&)>& visitor);
+    // Predicted ids into the ray casters: reel i's first caster (top row) gets the third id of its
+    // triple, the second the second, the third the first.
+    void SetTriples(const TripleCombo& combination);
+    // SetTriples, then the calculated evaluation's results. lines is not used.
+    void CalcWin(const TripleCombo& combination, int lines, std::int64_t& freeSpins, std::int64_t& pay,
+                 std::int64_t& payMult, std::int64_t& scatterFreeSpins, std::int64_t& scatterPay,
+                 std::int64_t& scatterPayMult);
+    // Exact payout over every combination.
+    PayoutFigures CalcWin();
+    // Random spins, each reel's triple drawn uniformly with the engine's random source, or with an
+    // own generator from seed (repeatable, and the engine's draws stay untouched).
+    TestWinFigures TestWin(int spins = kTestWinSpins);
+    TestWinFigures TestWin(int spins, std::uint32_t seed);
+    // Rows: the icon names, then per reel its symbol probabilities.
+    std::vector<std::vector<std::string>> CreatePropabilityTable() const;
+    // Rebuilds fullPayTable; rows: the header, then per row its icon names, pay and payout share.
+    std::vector<std::vector<std::string>> CreatePayTable(float& sum, float& sumWithFreeSpins);
+    // Auto-spins count spins at 100 times speed.
+    void Test(int count);
+
 private:
     friend class SpinRound;
     void BuildReels(engine::GameObject* variant);
@@ -228,5 +324,7 @@ private:
     bool showFreeGamesMessage_ = false;
     std::vector<engine::Ref<JackPot>> winJackPots_;
     std::int64_t jackPotWinCoins_ = 0;
+    // Set when the free-input show's line replay is over, or when a strip switch cleared it.
+    std::shared_ptr<bool> freeInputShowDone_;
     std::vector<engine::EventSubscription> subscriptions_;
 };

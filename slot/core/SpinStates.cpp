@@ -6,35 +6,65 @@
 #include "foundation/GameLog.h"
 #include "foundation/GameScheduler.h"
 #include "foundation/LevelConfig.h"
+#include "foundation/LocaleManager.h"
 #include "foundation/PlayerData.h"
+#include "shell/RewardVideo.h"
 #include "slot/core/AutoSpinButtonBehavior.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
-#include "slot/core/SpinButtonBehavior.h"
 #include "slot/core/WinController.h"
 #include "slot/presentation/GuiController.h"
 
+namespace {
+constexpr std::string_view kSeparator = " ";
+
+void ShowMessage(std::string_view text, float showTime) {
+    if (GuiController* gui = GuiController::Instance())
+        gui->ShowMessage({}, text, showTime, {});
+    else
+        GameLog::LogWarning(PreSpinState::kNoGui, text);
+}
+}  // namespace
+
 SlotState::SlotState(SlotController* slot, StateMachine<SlotController>* machine, std::string_view name)
-    : State(slot, machine), controls(slot->controls.Get()), name_(name) {}
+    : State(slot, machine), controls(slot->controls), name_(name) {}
+
+SlotControls* SlotState::Controls() const {
+    SlotControls* ctrl = controls.Get();
+    if (!ctrl) GameLog::LogWarning(kNoControls, ToString());
+    return ctrl;
+}
 
 void SlotState::Subscribe() {
     subscriptions_.clear();
-    if (!controls) return;
-    if (SpinButtonBehavior* button = controls->SpinButton()) {
+    SlotControls* ctrl = controls.Get();
+    if (!ctrl) return;
+    if (SpinButtonBehavior* button = ctrl->SpinButton()) {
         subscriptions_.push_back(button->LongPressClickEvent.SubscribeScoped([this] { LongPressSpin_Click(); }));
         subscriptions_.push_back(button->ClickEvent.SubscribeScoped([this] { Spin_Click(); }));
         subscriptions_.push_back(button->PointerDownEvent.SubscribeScoped([this] { Spin_PointerDown(); }));
         subscriptions_.push_back(button->LongPointerDownEvent.SubscribeScoped([this] { Spin_LongPointerDown(); }));
     }
-    if (AutoSpinButtonBehavior* autoButton = controls->AutoSpinButton())
+    if (AutoSpinButtonBehavior* autoButton = ctrl->AutoSpinButton())
         subscriptions_.push_back(autoButton->ClickEvent.SubscribeScoped([this] { AutoSpin_Click(); }));
 }
 
-void SlotState::ShowSpinTextByFreeSpins() {
-    if (controls->FreeSpins() >= 1)
-        controls->SetSpinText(std::to_string(controls->FreeSpins()));
+void SlotState::ExitTo(State* newState) {
+    DebugLog(kExitLog, newState);
+    Unsubscribe();
+}
+
+void SlotState::ShowSpinTextByFreeSpins(SlotControls& ctrl) {
+    if (ctrl.FreeSpins() >= 1)
+        ctrl.SetSpinText(std::to_string(ctrl.FreeSpins()));
     else
-        controls->SetSpinText(kSpinLabel);
+        ctrl.SetSpinText(kSpinLabel);
+}
+
+void SlotState::DebugLog(std::string_view what, const State* other) const {
+    if (!debug) return;
+    engine::Log::Info(ToString() + std::string(kSeparator) + std::string(what) + std::string(kSeparator) +
+                      (other ? other->ToString() : std::string(kNoState)));
 }
 
 std::vector<std::unique_ptr<State<SlotController>>> SpinStates::Create(SlotController* slot,
@@ -57,69 +87,96 @@ std::vector<std::unique_ptr<State<SlotController>>> SpinStates::Create(SlotContr
 
 // ---- Idle
 
-void IddleState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void IddleState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    controls->SetControlActivity(true, true);
-    controls->SetSpinText(kSpinLabel);
+    ctrl->SetControlActivity(true, true);
+    ctrl->SetSpinText(kSpinLabel);
 }
 
 void IddleState::Spin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
-    engine::Log::Info(ToString() + " " + std::string(kClickLog));
+    if (!Controls()) return;
+    engine::Log::Info(ToString() + std::string(kSeparator) + std::string(kClickLog));
     ChangeState(stateObject->preSpinState);
 }
 
 void IddleState::LongPressSpin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
-    if (controls->holdToAutoSpin) controls->SetAutoSpinsMode();
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
+    if (ctrl->holdToAutoSpin) ctrl->SetAutoSpinsMode();
     ChangeState(stateObject->preSpinState);
 }
 
 void IddleState::AutoSpin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
-    engine::Log::Info(ToString() + " " + std::string(kAutoClickLog));
-    controls->SetAutoSpinsMode();
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
+    engine::Log::Info(ToString() + std::string(kSeparator) + std::string(kAutoClickLog));
+    ctrl->SetAutoSpinsMode();
     ChangeState(stateObject->preSpinState);
 }
 
 // ---- Pre-spin
 
-void PreSpinState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void PreSpinState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    controls->SetControlActivity(false, false);
+    ctrl->SetControlActivity(false, false);
     if (WinController* win = stateObject->winController.Get()) {
-        win->HideAllLines();
+        win->SetWinEffects(false, false);
+        win->CancelWinShow();
         win->ResetWin();
+    } else {
+        GameLog::LogWarning(kNoWinController);
     }
     stateObject->SetIsFreeSpin(false);
-    controls->EndJackPotsWinShow();
-    if (!controls->AnyLineSelected()) {
-        if (GuiController* gui = GuiController::Instance()) gui->ShowMessage({}, kSelectLinesMessage, 1.5f, {});
+    ctrl->EndJackPotsWinShow();
+    if (!ctrl->AnyLineSelected()) {
+        ShowMessage(kSelectLinesMessage, kMessageTime);
         ChangeState(stateObject->iddleState);
     } else if (LevelConfig::ACC() || PlayerData::I().MyDice() > 0) {
         ChangeState(stateObject->spinState);
     } else {
-        // The rewarded refill video comes with the shell's reward-video helper.
-        GameLog::LogWarning(kNoTokensLog);
+        RequestRefillVideo();
         ChangeState(stateObject->iddleState);
     }
 }
 
+void PreSpinState::RequestRefillVideo() {
+    // The result may come after the machine is gone: it is reached through a handle.
+    engine::Ref<SlotController> slot(stateObject);
+    RewardVideo::ShowVideo(kRefillPlacement).Then([slot](bool watched) {
+        if (!slot) return;
+        if (auto* preSpin = dynamic_cast<PreSpinState*>(slot->preSpinState)) preSpin->OnRefillVideoResult(watched);
+    });
+}
+
 void PreSpinState::OnRefillVideoResult(bool watched) {
-    if (!controls) return;  // a machine without controls stays where it is
     if (!watched) return;
     PlayerData& player = PlayerData::I();
     player.SetMyDice(std::min(player.MyDice() + kRefillTokens, kRefillTokens));
-    if (controls->Auto()) {
-        engine::Ref<SlotController> slot(stateObject);
-        GameScheduler::Schedule(kRetryDelay, [slot] {
-            // Only an idle machine retries; a round already running is never doubled.
-            if (slot && slot->stateMachine()->CurrentState() == slot->iddleState)
-                slot->stateMachine()->ChangeState(slot->preSpinState);
-        });
+    ShowMessage(LocaleManager::t(kRefillMessageKey, std::to_string(kRefillTokens), kRefillMark, kRefillMark),
+                kMessageTime);
+    const SlotControls* ctrl = controls.Get();
+    if (!ctrl || !ctrl->Auto()) return;
+    engine::Ref<SlotController> slot(stateObject);
+    GameScheduler::Schedule(kRetryDelay, [slot] {
+        if (!slot) return;
+        if (auto* preSpin = dynamic_cast<PreSpinState*>(slot->preSpinState)) preSpin->RetrySpin();
+    });
+}
+
+void PreSpinState::RetrySpin() {
+    const State* current = stateMachine->CurrentState();
+    if (current != stateObject->iddleState) {
+        GameLog::Log(kRetrySkipped, current ? current->ToString() : std::string(kNoState));
+        return;
     }
+    GameLog::Log(kRetryLog);
+    ChangeState(stateObject->preSpinState);
 }
 
 // ---- Spin and its sub-states
@@ -128,13 +185,16 @@ SpinState::SpinState(SlotController* s, StateMachine<SlotController>* m)
     : State(s, m), normalSpinState(s, m), freeSpinState(s, m), autoSpinState(s, m), manualStopSpinState(s, m) {}
 
 void SpinState::EnterFrom(State* oldState) {
-    SlotControls* controls = stateObject->controls.Get();
-    if (!controls) return;
-    if (controls->HasFreeSpin())
+    const SlotControls* ctrl = stateObject->controls.Get();
+    if (!ctrl) {
+        GameLog::LogWarning(SlotState::kNoControls, kName);
+        return;
+    }
+    if (ctrl->HasFreeSpin())
         subState = &freeSpinState;
-    else if (controls->Auto())
+    else if (ctrl->Auto())
         subState = &autoSpinState;
-    else if (controls->UseManualStop())
+    else if (ctrl->UseManualStop())
         subState = &manualStopSpinState;
     else
         subState = &normalSpinState;
@@ -146,84 +206,99 @@ void SpinState::ExitTo(State* newState) {
     subState = nullptr;
 }
 
-NormalSpinState::NormalSpinState(SlotController* s, StateMachine<SlotController>* m)
-    : SlotState(s, m, "NormalSpinState") {
-    endWinCalc_ = s->EndWinCalcEvent.SubscribeScoped(
-        [this](bool win) { ChangeState(win ? stateObject->winState : stateObject->looseState); });
+NormalSpinState::NormalSpinState(SlotController* s, StateMachine<SlotController>* m) : SlotState(s, m, kName) {
+    endWinCalc_ = s->EndWinCalcEvent.SubscribeScoped([this](bool win) { OnEndWinCalc(win); });
 }
 
-void NormalSpinState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void NormalSpinState::OnEndWinCalc(bool win) { ChangeState(win ? stateObject->winState : stateObject->looseState); }
+
+void NormalSpinState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    controls->SetSpinText(kSpinLabel);
-    controls->SetControlActivity(false, false);
-    controls->UseDice();
+    ctrl->SetSpinText(kSpinLabel);
+    ctrl->SetControlActivity(false, false);
+    ctrl->UseDice();
     stateObject->RunSlot();
 }
 
-void AutoSpinState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void AutoSpinState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    controls->SetSpinText(kSpinLabel);
-    controls->SetControlActivity(false, true);
-    controls->UseDice();
+    ctrl->SetSpinText(kSpinLabel);
+    ctrl->SetControlActivity(false, true);
+    ctrl->UseDice();
     stateObject->RunSlot();
 }
 
-void AutoSpinState::Spin_Click() { controls->ResetAutoSpinsMode(); }
+void AutoSpinState::Spin_Click() {
+    if (SlotControls* ctrl = Controls()) ctrl->ResetAutoSpinsMode();
+}
 
-void FreeSpinState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void FreeSpinState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    controls->SetControlActivity(false, controls->Auto());
+    ctrl->SetControlActivity(false, ctrl->Auto());
     stateObject->SetIsFreeSpin(true);
-    controls->UseFreeSpin();
+    ctrl->UseFreeSpin();
     stateObject->RunSlot();
-    controls->SetSpinText(std::to_string(controls->FreeSpins()));
+    ctrl->SetSpinText(std::to_string(ctrl->FreeSpins()));
 }
 
 void FreeSpinState::Spin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
-    controls->ResetAutoSpinsMode();
-    controls->SetControlActivity(false, false);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
+    ctrl->ResetAutoSpinsMode();
+    ctrl->SetControlActivity(false, false);
 }
 
-void ManualStopSpinState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void ManualStopSpinState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    controls->SetSpinText(kManualStopLabel);
-    controls->SetControlActivity(false, true);
-    controls->UseDice();
+    ctrl->SetSpinText(kManualStopLabel);
+    ctrl->SetControlActivity(false, true);
+    ctrl->UseDice();
     stateObject->RunSlotEndLess();
 }
 
 void ManualStopSpinState::Spin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     stateObject->StopEndless();
-    controls->SetControlActivity(false, false);
-    controls->SetSpinText(kSpinLabel);
+    ctrl->SetControlActivity(false, false);
+    ctrl->SetSpinText(kSpinLabel);
 }
 
 // ---- Win, loss and free-input win
 
-void WinState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void WinState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    ShowSpinTextByFreeSpins();
-    controls->SetControlActivity(false, controls->Auto(), false);
-    engine::Ref<SlotController> slot(stateObject);
-    stateObject->WinShow([slot] {
-        if (!slot) return;
-        slot->stateMachine()->ChangeState(slot->freeInputWinState);
-        slot->SwitchSymbOrder();
-    });
+    ShowSpinTextByFreeSpins(*ctrl);
+    ctrl->SetControlActivity(false, ctrl->Auto(), false);
+    // The show is a routine of the controller, which owns this state: it cannot outlive it.
+    stateObject->WinShow([this] { WinShowComplete(); });
+}
+
+void WinState::WinShowComplete() {
+    ChangeState(stateObject->freeInputWinState);
+    stateObject->SwitchSymbOrder();
 }
 
 void WinState::Spin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
-    if (!controls->Auto()) return;
-    controls->ResetAutoSpinsMode();
-    controls->SetControlActivity(false, controls->Auto(), false);
+    SlotControls* ctrl = Controls();
+    if (!ctrl || !ctrl->Auto()) return;
+    ctrl->ResetAutoSpinsMode();
+    ctrl->SetControlActivity(false, ctrl->Auto(), false);
 }
 
 void AfterSpinState::OnShowComplete(bool autoContinue) {
@@ -232,76 +307,88 @@ void AfterSpinState::OnShowComplete(bool autoContinue) {
 }
 
 void AfterSpinState::Spin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
-    if (!controls->Auto()) {
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
+    if (!ctrl->Auto()) {
         ChangeState(stateObject->preSpinState);
         return;
     }
-    controls->ResetAutoSpinsMode();
+    ctrl->ResetAutoSpinsMode();
     RefreshControls();
 }
 
 void AfterSpinState::LongPressSpin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
-    if (controls->Auto()) {
-        controls->ResetAutoSpinsMode();
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
+    if (ctrl->Auto()) {
+        ctrl->ResetAutoSpinsMode();
         RefreshControls();
-    } else if (controls->holdToAutoSpin) {
-        controls->SetAutoSpinsMode();
+    } else if (ctrl->holdToAutoSpin) {
+        ctrl->SetAutoSpinsMode();
         ChangeState(stateObject->preSpinState);
     }
 }
 
 void AfterSpinState::AutoSpin_Click() {
-    if (!controls) return;  // a machine without controls stays where it is
-    if (controls->Auto()) {
-        controls->ResetAutoSpinsMode();
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
+    if (ctrl->Auto()) {
+        ctrl->ResetAutoSpinsMode();
         RefreshControls();
     } else {
-        controls->SetAutoSpinsMode();
+        ctrl->SetAutoSpinsMode();
         ChangeState(stateObject->preSpinState);
     }
 }
 
-void FreeInputWinState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void FreeInputWinState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    ShowSpinTextByFreeSpins();
-    if (controls->FreeSpins() > 0)
+    ShowSpinTextByFreeSpins(*ctrl);
+    if (ctrl->FreeSpins() > 0) {
         if (SpinButtonBehavior* button = SpinButtonBehavior::Instance())
             button->ShowSpinBtn(SpinButtonBehavior::kFreeLook);
+        else
+            GameLog::LogWarning(kNoSpinButton, ToString());
+    }
     RefreshControls();
-    stateObject->FreeInputWinShow([this](bool autoContinue) { OnShowComplete(autoContinue); });
+    stateObject->FreeInputWinShow([this](bool autoContinue) { FreeInputWinShowComplete(autoContinue); });
 }
 
 void FreeInputWinState::RefreshControls() {
-    if (!controls) return;  // a machine without controls stays where it is
-    const bool freeLeft = controls->FreeSpins() > 0;
-    if (freeLeft && controls->autoPlayFreeSpins)
-        controls->SetControlActivity(false, false);
-    else if (freeLeft || controls->Auto())
-        controls->SetControlActivity(false, true);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
+    const bool freeLeft = ctrl->FreeSpins() > 0;
+    if (freeLeft && ctrl->autoPlayFreeSpins)
+        ctrl->SetControlActivity(false, false);
+    else if (freeLeft || ctrl->Auto())
+        ctrl->SetControlActivity(false, true);
     else
-        controls->SetControlActivity(true, true);
+        ctrl->SetControlActivity(true, true);
 }
 
-void LooseState::EnterFrom(State*) {
-    if (!controls) return;  // a machine without controls stays where it is
+void LooseState::EnterFrom(State* oldState) {
+    DebugLog(kEnterLog, oldState);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
     Subscribe();
-    ShowSpinTextByFreeSpins();
+    ShowSpinTextByFreeSpins(*ctrl);
     RefreshControls();
-    stateObject->LooseShow([this](bool autoContinue) { OnShowComplete(autoContinue); });
+    stateObject->LooseShow([this](bool autoContinue) { LooseShowComplete(autoContinue); });
 }
 
 void LooseState::RefreshControls() {
-    if (!controls) return;  // a machine without controls stays where it is
-    const bool freeLeft = controls->FreeSpins() > 0;
-    if (freeLeft && controls->autoPlayFreeSpins)
-        controls->SetControlActivity(false, false);
+    SlotControls* ctrl = Controls();
+    if (!ctrl) return;
+    const bool freeLeft = ctrl->FreeSpins() > 0;
+    if (freeLeft && ctrl->autoPlayFreeSpins)
+        ctrl->SetControlActivity(false, false);
     else if (freeLeft)
-        controls->SetControlActivity(false, true);
-    else if (controls->Auto())
-        controls->SetControlActivity(false, true, true);
+        ctrl->SetControlActivity(false, true);
+    else if (ctrl->Auto())
+        ctrl->SetControlActivity(false, true, true);
     else
-        controls->SetControlActivity(true, true);
+        ctrl->SetControlActivity(true, true);
 }

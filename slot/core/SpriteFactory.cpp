@@ -1,8 +1,10 @@
 #include "slot/core/SpriteFactory.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/world/Material.h"
 #include "engine/world/SpriteRenderer.h"
+#include "foundation/AnimEndCallback.h"
 
 engine::SpriteRenderer* SpriteFactory::CreateSpriteRenderer(engine::Transform* parent,
                                                             std::shared_ptr<engine::Sprite> sprite,
@@ -47,4 +49,49 @@ engine::SpriteRenderer* SpriteFactory::CreateSpriteRendererWithMaterial(engine::
         CreateSpriteRenderer(parent, std::move(sprite), position, sortingLayerID, sortingOrder);
     if (renderer && material) renderer->SetMaterial(std::move(material));
     return renderer;
+}
+
+engine::GameObject* SpriteFactory::PlacedCopy(engine::GameObject* original, engine::Transform* parent,
+                                              engine::Vector3 position) {
+    if (!engine::IsAlive(original)) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(original, nullptr);
+    if (!copy) return nullptr;
+    copy->transform()->SetPosition(position);
+    if (parent) {
+        copy->transform()->SetLocalScale(parent->lossyScale());
+        copy->transform()->SetParent(parent, true);
+    }
+    return copy;
+}
+
+engine::GameObject* SpriteFactory::InstantiateAt(engine::GameObject* original, engine::Transform* parent,
+                                                 engine::Vector3 position, float destroyDelay) {
+    engine::GameObject* copy = PlacedCopy(original, parent, position);
+    if (copy && destroyDelay > 0.f) engine::Destroy(copy, destroyDelay);
+    return copy;
+}
+
+engine::GameObject* SpriteFactory::InstantiateWithEndCallback(engine::GameObject* original, engine::Transform* parent,
+                                                              engine::Vector3 position, int sortingOrder,
+                                                              bool destroyAtEnd,
+                                                              std::function<void()> completeCallBack) {
+    engine::GameObject* copy = PlacedCopy(original, parent, position);
+    if (!copy) {
+        if (completeCallBack) completeCallBack();
+        return nullptr;
+    }
+    if (auto* renderer = copy->GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = sortingOrder;
+    auto* end = copy->GetComponent<AnimEndCallback>();
+    if (!end) {
+        if (completeCallBack) completeCallBack();
+        return copy;
+    }
+    const engine::Ref<engine::GameObject> copyRef(copy);
+    end->SetEndCallBack([copyRef, destroyAtEnd, completeCallBack = std::move(completeCallBack)] {
+        if (destroyAtEnd) {
+            if (engine::GameObject* target = copyRef.Get()) engine::Destroy(target);
+        }
+        if (completeCallBack) completeCallBack();
+    });
+    return copy;
 }

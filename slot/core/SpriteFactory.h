@@ -1,14 +1,14 @@
 #pragma once
-// Static helpers that make sprite objects for the win animations and the pay-line renderers.
-//
-// Built so far: the sprite renderer factories the line renderers use. The template copies of the
-// win animations come with the win show.
+// Static helpers that make sprite objects and placed template copies for the win animations and
+// the pay-line renderers.
+#include <functional>
 #include <memory>
 
 #include "engine/Assets.h"
 #include "engine/Math.h"
 
 namespace engine {
+class GameObject;
 class Material;
 class SpriteRenderer;
 class Transform;
@@ -34,4 +34,22 @@ public:
                                                                     std::shared_ptr<engine::Material> material,
                                                                     engine::Vector3 position, int sortingLayerID,
                                                                     int sortingOrder);
+
+    // A copy of original at the world position, or null without an original or when copying
+    // fails. With a parent it takes the parent's world scale and becomes its child keeping its
+    // world placement. With destroyDelay > 0 (seconds) the copy is destroyed after that time. The
+    // copy keeps the original's active flag.
+    static engine::GameObject* InstantiateAt(engine::GameObject* original, engine::Transform* parent,
+                                             engine::Vector3 position, float destroyDelay);
+    // The same placed copy, its sprite renderer (when it has one) at sortingOrder. When the copy
+    // carries an AnimEndCallback, the end of its animation destroys it (with destroyAtEnd) and then
+    // runs completeCallBack; otherwise completeCallBack runs at once. Without an original, or when
+    // copying fails, completeCallBack runs at once and the result is null.
+    static engine::GameObject* InstantiateWithEndCallback(engine::GameObject* original, engine::Transform* parent,
+                                                          engine::Vector3 position, int sortingOrder, bool destroyAtEnd,
+                                                          std::function<void()> completeCallBack);
+
+private:
+    static engine::GameObject* PlacedCopy(engine::GameObject* original, engine::Transform* parent,
+                                          engine::Vector3 position);
 };

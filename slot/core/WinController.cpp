@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "foundation/GameLog.h"
+#include "foundation/TweenHelpers.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/PayLine.h"
@@ -13,6 +15,7 @@
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotSymbol.h"
 #include "slot/presentation/LinesController.h"
+#include "slot/presentation/ParallelTween.h"
 
 ENGINE_REGISTER_COMPONENT(WinController)
 
@@ -41,6 +44,8 @@ std::int64_t G(int v) { return v != 0 ? v : 1; }
 }  // namespace
 
 void WinController::Start() { InitFromSlot(); }
+
+void WinController::OnDestroy() { CancelWinShow(); }
 
 void WinController::OnValidate() { lineWinShowTime = std::max(lineWinShowTime, kMinLineWinShowTime); }
 
@@ -303,4 +308,216 @@ std::int64_t WinController::GetScatterWinSpinsCalc() const {
 
 std::int64_t WinController::GetScatterPayMultiplierCalc() const {
     return scatterWinCalc_ ? G(scatterWinCalc_->PayMult()) : 1;
+}
+
+// ---- Win show
+
+engine::GameObject* WinController::WinShowObject() {
+    const SlotController* machine = slot_.Get();
+    engine::Transform* child = machine ? machine->transform()->Find(kWinShowName) : nullptr;
+    if (!child && !noWinShowReported_) {
+        noWinShowReported_ = true;
+        GameLog::LogWarning(kNoWinShowLog, kWinShowName);
+    }
+    return child ? child->gameObject() : nullptr;
+}
+
+void WinController::SetWinEffects(bool flashAll, bool particles) {
+    if (LinesController* lines = linesController.Get()) lines->HideAllLines();
+    if (!particles) {
+        if (engine::GameObject* winShow = WinShowObject()) winShow->SetActive(false);
+    }
+    if (const auto* lines = Lines()) {
+        const std::vector<engine::Ref<LineBehavior>> snapshot = *lines;
+        for (const auto& line : snapshot) {
+            if (!line) continue;
+            if (line->IsWinningLine()) {
+                line->ShowLine(flashAll);
+                line->SetFlashing(flashAll);
+            }
+            line->SetWinParticles(particles);
+        }
+    }
+    const SlotController* machine = slot_.Get();
+    engine::GameObject* particlesTemplate = machine ? machine->particlesStars.Get() : nullptr;
+    if (useScatter_ && scatterSymbols_ && !scatterSymbols_->empty()) {
+        const LineWin::SymbolList symbols = *scatterSymbols_;
+        for (const auto& symbol : symbols) {
+            if (symbol) symbol->ShowParticles(particles, particlesTemplate);
+        }
+    }
+    if (const SlotControls* owner = controls_.Get()) {
+        const std::vector<engine::Ref<JackPot>> jackPots = owner->jackPots();
+        for (const auto& jackPot : jackPots) {
+            if (jackPot) jackPot->SetWinSymbolsParticles(particles);
+        }
+    }
+}
+
+void WinController::ShowWin(bool showOneLine, bool sequencedFlashing, LineShownCallback lineShown,
+                            std::function<void()> scatterShown, std::function<void()> linesShown,
+                            std::function<void()> firstPass) {
+    this->showOneLine = showOneLine;
+    this->sequencedFlashing = sequencedFlashing;
+    if (showCycle) showCycle->Break();  // a show started over must not leave its old cycle behind
+    showCycle.emplace();
+    const engine::Ref<WinController> self(this);
+    showCycle->Add([self](TweenCallback next) {
+        WinController* controller = self.Get();
+        if (!controller) return;
+        controller->RestartShow();
+        controller->ShowWinOnce({}, {}, {}, std::move(next));
+    });
+    // This show's own cycle: when the first pass ends after a new ShowWin, it starts nothing.
+    TweenSequence cycle = *showCycle;
+    ShowWinOnce(std::move(lineShown), std::move(scatterShown), std::move(linesShown),
+                [firstPass = std::move(firstPass), cycle]() mutable {
+                    if (firstPass) firstPass();
+                    // A pass that did no timed work makes the cycle wait a frame before the next.
+                    cycle.StartCycle();
+                });
+}
+
+void WinController::EndLineAndScatterAnimations() {
+    if (const auto* lines = Lines()) {
+        const std::vector<engine::Ref<LineBehavior>> snapshot = *lines;
+        for (const auto& line : snapshot) {
+            if (line) line->CancelWinShow();
+        }
+    }
+    if (useScatter_ && scatterSymbols_) {
+        const LineWin::SymbolList symbols = *scatterSymbols_;
+        for (const auto& symbol : symbols) {
+            if (symbol) symbol->CancelWinShow();
+        }
+    }
+}
+
+void WinController::RestartShow() {
+    EndLineAndScatterAnimations();
+    if (const SlotControls* owner = controls_.Get()) {
+        const std::vector<engine::Ref<JackPot>> jackPots = owner->jackPots();
+        for (const auto& jackPot : jackPots) {
+            if (jackPot) jackPot->EndWinShow();
+        }
+    }
+}
+
+TweenAction WinController::LineStep(const engine::Ref<LineBehavior>& line, const LineShownCallback& lineShown) {
+    const bool flashing = sequencedFlashing;
+    const std::string tag = winTag;
+    const float showTime = lineWinShowTime;
+    return [line, lineShown, flashing, tag, showTime](TweenCallback next) {
+        LineBehavior* shown = line.Get();
+        if (!shown) {
+            next();
+            return;
+        }
+        if (flashing) {
+            shown->SetFlashing(true);
+            shown->ShowLine(true);
+        }
+        const int number = shown->NextWinShowNumber();
+        shown->ShowLineWin(tag, showTime, [line, lineShown, flashing, number, next](const LineWin* lineWin) {
+            // A later show of the same line owns its drawing now.
+            LineBehavior* done = line.Get();
+            if (flashing && done && done->IsLatestWinShow(number)) {
+                done->SetFlashing(false);
+                done->ShowLine(false);
+            }
+            if (lineShown) lineShown(lineWin);
+            next();
+        });
+    };
+}
+
+void WinController::ShowWinOnce(LineShownCallback lineShown, std::function<void()> scatterShown,
+                                std::function<void()> linesShown, std::function<void()> done) {
+    if (showSequence) showSequence->Break();
+    showSequence.emplace();
+    // A handle of its own: a pass that ends at once may start the next pass, which replaces
+    // showSequence while this one is still starting.
+    TweenSequence sequence = *showSequence;
+    lineWinShowTime = std::max(lineWinShowTime, kMinLineWinShowTime);
+    if (engine::GameObject* winShow = WinShowObject()) winShow->SetActive(true);
+
+    int limit = std::numeric_limits<int>::max();
+    const SlotController* machine = slot_.Get();
+    const SlotControls* owner = controls_.Get();
+    if (showOneLine) {
+        limit = 1;
+    } else if ((machine && machine->IsFreeSpin()) || (owner && owner->Auto())) {
+        limit = kLimitedShowLines;
+    }
+
+    if (const auto* lines = Lines()) {
+        int added = 0;
+        for (const auto& line : *lines) {
+            if (added >= limit) break;
+            if (!line || !line->IsWinningLine()) continue;
+            sequence.Add(LineStep(line, lineShown));
+            ++added;
+        }
+    }
+
+    const std::string tag = winTag;
+    const float showTime = lineWinShowTime;
+    if (owner) {
+        for (const engine::Ref<JackPot>& jackPot : owner->jackPots()) {
+            // The symbols animate on after the step, until this jackpot's next step or a cancel.
+            sequence.Add([jackPot, tag, showTime](TweenCallback next) {
+                JackPot* shown = jackPot.Get();
+                if (!shown) {
+                    next();
+                    return;
+                }
+                shown->ShowWinSymbols(tag, showTime, std::move(next));
+            });
+        }
+    }
+
+    sequence.Add([linesShown = std::move(linesShown)](TweenCallback next) {
+        if (linesShown) linesShown();
+        next();
+    });
+
+    if (useScatter_ && scatterSymbols_ && !scatterSymbols_->empty()) {
+        const LineWin::SymbolList symbols = *scatterSymbols_;
+        sequence.Add([symbols, tag, showTime, scatterShown = std::move(scatterShown)](TweenCallback next) {
+            ParallelTween group;
+            for (const engine::Ref<SlotSymbol>& symbolRef : symbols) {
+                group.Add([symbolRef, tag, showTime](TweenCallback symbolDone) {
+                    SlotSymbol* symbol = symbolRef.Get();
+                    if (!symbol) {
+                        symbolDone();
+                        return;
+                    }
+                    symbol->ShowWinBehavior(tag);
+                    TweenHelpers::DelayAction(symbol->gameObject(), showTime, std::move(symbolDone));
+                });
+            }
+            group.Start([scatterShown, next] {
+                if (scatterShown) scatterShown();
+                next();
+            });
+        });
+    }
+
+    sequence.Add([done = std::move(done)](TweenCallback next) {
+        if (done) done();
+        next();
+    });
+    sequence.Start();
+}
+
+void WinController::CancelWinShow() {
+    if (showSequence) showSequence->Break();
+    if (showCycle) showCycle->Break();
+    EndLineAndScatterAnimations();
+    if (const SlotControls* owner = controls_.Get()) {
+        const std::vector<engine::Ref<JackPot>> jackPots = owner->jackPots();
+        for (const auto& jackPot : jackPots) {
+            if (jackPot) jackPot->CancelWinSymbolsShow();
+        }
+    }
 }

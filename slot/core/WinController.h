@@ -7,7 +7,12 @@
 //
 // Win arithmetic is 64-bit and saturates: a line pay times several multipliers times the bet
 // level goes past 32 bits. No bet level or jackpot amount is applied here.
+//
+// It also presents the win: the win effects (line drawings, flashing, labels, particles) and the
+// win show, a pass over the winning lines (each for lineWinShowTime seconds, with the symbols'
+// win animations), then the jackpot symbols and the scatter symbols, repeated until cancelled.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +24,11 @@
 #include "engine/Reflect.h"
 #include "slot/core/LineWin.h"
 #include "slot/core/WinCalcData.h"
+#include "slot/presentation/TweenSequence.h"
 
+namespace engine {
+class GameObject;
+}
 class JackPot;
 class LineBehavior;
 class LinesController;
@@ -36,15 +45,26 @@ public:
     // Contained in the winTag of the win animation templates the scenes mean to be chosen.
     static constexpr std::string_view kDefaultWinTag = "win";
     static constexpr float kMinLineWinShowTime = 1.f;
+    // Lines shown per pass in free and auto play.
+    static constexpr int kLimitedShowLines = 3;
+    // The child of the slot controller's object shown during the show.
+    static constexpr std::string_view kWinShowName = "WinShow";
+    static constexpr std::string_view kNoWinShowLog = "WinController: no win-show child named";
 
     engine::Ref<LinesController> linesController;
     std::string winTag{kDefaultWinTag};
     float lineWinShowTime = 5.f;  // seconds per shown line win, at least kMinLineWinShowTime
     ENGINE_FIELDS(linesController, winTag, lineWinShowTime)
 
-    // Show mode flags of the win show.
+    // Show mode flags of the win show: each line flashes only during its own step; a pass shows
+    // only the first winning line.
     bool sequencedFlashing = false;
     bool showOneLine = false;
+    // The current pass, and the repeating wrapper around the later passes.
+    std::optional<TweenSequence> showSequence;
+    std::optional<TweenSequence> showCycle;
+
+    using LineShownCallback = std::function<void(const LineWin*)>;
 
     // Takes the controller on the same object and its controls, scatter id and switch; the pay
     // tables and reels are read from the controller as they are (shared, not copied).
@@ -92,15 +112,37 @@ public:
     std::int64_t GetScatterPayMultiplierCalc() const;
     const WinCalcData* scatterWinCalc() const { return scatterWinCalc_ ? &*scatterWinCalc_ : nullptr; }
 
+    // The drawings, flashing (flashAll) and labels of the winning lines, and the particles of the
+    // winning symbols (line, scatter and jackpot). Every line is hidden first.
+    void SetWinEffects(bool flashAll, bool particles);
+    // Stores the two flags and starts the show: one pass with the callbacks (each may be empty;
+    // firstPass runs when that pass is over), then passes without callbacks until CancelWinShow.
+    void ShowWin(bool showOneLine, bool sequencedFlashing, LineShownCallback lineShown,
+                 std::function<void()> scatterShown, std::function<void()> linesShown, std::function<void()> firstPass);
+    // Stops the show and every symbol animation of it; effects stay as they are. A line step whose
+    // time is running still ends its own animations when the time is over, and goes no further.
+    void CancelWinShow();
+    // One pass: the winning lines (all, or 1 with showOneLine, or 3 in free or auto play), the
+    // jackpots, lines-shown, the scatter symbols together, then done.
+    void ShowWinOnce(LineShownCallback lineShown, std::function<void()> scatterShown, std::function<void()> linesShown,
+                     std::function<void()> done);
+
     // Editor validation: the show time stays at kMinLineWinShowTime or more.
     void OnValidate();
     void Start() override;
+    void OnDestroy() override;
 
 private:
     // The lines controller's lines, or none.
     const std::vector<engine::Ref<LineBehavior>>* Lines() const;
     const std::vector<PayLine>* FullPayTable() const;
     const std::vector<ScatterPay>* ScatterPayTable() const;
+    // The slot controller's win-show child, or null (reported once).
+    engine::GameObject* WinShowObject();
+    TweenAction LineStep(const engine::Ref<LineBehavior>& line, const LineShownCallback& lineShown);
+    void EndLineAndScatterAnimations();
+    // Before every later pass: the symbols' animations and the jackpots' celebrations end.
+    void RestartShow();
 
     engine::Ref<SlotController> slot_;
     engine::Ref<SlotControls> controls_;
@@ -110,4 +152,5 @@ private:
     std::shared_ptr<LineWin::SymbolList> scatterSymbols_;
     std::optional<WinCalcData> scatterWinCalc_;
     std::vector<SlotSymbol*> reelScratch_;
+    bool noWinShowReported_ = false;
 };

@@ -49,4 +49,31 @@ TEST_F(GameMainTest, RejectsBadCommandLinesAndMissingScenes) {
               1);
 }
 
+TEST_F(GameMainTest, SpinRunPlaysTheMachineTheSameWayForTheSameSeed) {
+    auto run = [this](const char* seed) {
+        ::testing::internal::CaptureStdout();
+        const int code = RunGame({"--spins", "12", "--seed", seed, "--assets", SLOT_TEST_ASSET_DIR});
+        std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 0) << out;
+        return out;
+    };
+    const std::string first = run("5");
+    EXPECT_EQ(first, run("5"));
+    EXPECT_NE(first, run("6"));
+    // A line per spin, free spins included, then the summary of the twelve paid spins.
+    EXPECT_NE(first.find("spin 1 paid bet "), std::string::npos) << first;
+    const auto summary = first.find("summary spins 12 total_bet ");
+    ASSERT_NE(summary, std::string::npos) << first;
+    EXPECT_NE(first.find(" rtp ", summary), std::string::npos);
+    EXPECT_EQ(first.find("stopped early"), std::string::npos);
+}
+
+TEST_F(GameMainTest, SpinRunRejectsBadCounts) {
+    EXPECT_EQ(RunGame({"--spins", "0"}), 2);
+    EXPECT_EQ(RunGame({"--spins", "3", "--seed", "x"}), 2);
+    EXPECT_EQ(RunGame({"--spins", "3", "--seed", "99999999999"}), 2);
+    // The boot scene holds no machine.
+    EXPECT_EQ(RunGame({"--spins", "3", "--assets", SLOT_TEST_ASSET_DIR, "--scene", "Boot"}), 1);
+}
+
 }  // namespace

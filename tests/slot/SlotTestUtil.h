@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,16 +14,28 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Collider2D.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/GameScheduler.h"
 #include "foundation/PlayerData.h"
+#include "slot/core/AutoSpinButtonBehavior.h"
+#include "slot/core/LineBehavior.h"
+#include "slot/core/MegaWinCfg.h"
 #include "slot/core/PayLine.h"
 #include "slot/core/RayCaster.h"
 #include "slot/core/SlotController.h"
+#include "slot/core/SlotControls.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotIcon.h"
+#include "slot/core/SlotPlayer.h"
 #include "slot/core/SlotSymbol.h"
+#include "slot/core/SpinButtonBehavior.h"
+#include "slot/core/WinController.h"
+#include "slot/presentation/LinesController.h"
 
 namespace slottest {
 
@@ -47,6 +60,11 @@ protected:
     }
     static void Frames(int n, float dt = 1.f / 60.f) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick(dt);
+    }
+    // Steps frames until done holds, for at most maxSeconds of game time; done's last answer.
+    static bool FramesUntil(const std::function<bool()>& done, float maxSeconds = 20.f) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60.f) && !done(); ++i) Frames(1);
+        return done();
     }
 };
 
@@ -140,6 +158,120 @@ struct Machine {
         caster->FindSymbol();
         SlotSymbol* symbol = caster->Symbol();
         return symbol ? symbol->IconID : -100;
+    }
+};
+
+// The machine variants a controller builds its reels from when it starts: one child per name of
+// SlotController::kVariantNames, each with one strip child per reel holding the machine's strip
+// (its first entry replaced by the variant's index when markVariants is set) and a forced-outcome
+// config; fixed and mega go to the base variant. Call it while the root is inactive: the configs
+// convert their stops when they wake.
+inline void AddVariants(Machine& m, const std::vector<FixedWinData>& fixed = {},
+                        const std::vector<MegaWinData>& mega = {}, bool markVariants = false) {
+    for (int v = 0; v < 3; ++v) {
+        auto* variant = engine::GameObject::Create(std::string(SlotController::kVariantNames[v]), m.root->transform());
+        for (std::size_t r = 0; r < m.reels.size(); ++r) {
+            auto* strip = engine::GameObject::Create("Strip" + std::to_string(r), variant->transform())
+                              ->AddComponent<SlotGroupBehavior>();
+            strip->symbOrder = m.reels[r]->symbOrder;
+            if (markVariants) strip->symbOrder[0] = v;
+        }
+        auto* cfg = engine::GameObject::Create(std::string(SlotController::kMegaWinCfgName), variant->transform())
+                        ->AddComponent<MegaWinCfg>();
+        if (v == 0) {
+            cfg->fixedGroup = fixed;
+            cfg->slotGroup = mega;
+        }
+    }
+}
+
+// A machine that plays rounds: the small machine with short reel timings, a wallet, bet controls
+// with a spin text, a spin and an auto-spin button (each with a button component), a lines controller holding
+// lineCount pay lines (straight lines: the middle row, then the top and the bottom one, repeating) and a win
+// controller. Boot starts everything at one frame; the controller starts in its idle state.
+struct PlayMachine {
+    Machine m;
+    SlotController* slot = nullptr;
+    SlotPlayer* player = nullptr;
+    engine::GameObject* panel = nullptr;
+    SlotControls* controls = nullptr;
+    LinesController* lines = nullptr;
+    WinController* win = nullptr;
+    SpinButtonBehavior* spinButton = nullptr;
+    AutoSpinButtonBehavior* autoSpinButton = nullptr;
+
+    static PlayMachine Make(int lineCount = 1) {
+        PlayMachine p;
+        p.m = Machine::Make();
+        p.slot = p.m.slot;
+        p.m.root->SetActive(false);
+        p.slot->tileTemplate = p.m.tileTemplate;
+        p.slot->mainRotateTime = 0.3f;
+        p.slot->mainRotateTimeRandomize = 0;
+        p.slot->inRotTime = 0.05f;
+        p.slot->outRotTime = 0.05f;
+        p.slot->SetEnabled(true);
+
+        p.player = engine::GameObject::Create("Player")->AddComponent<SlotPlayer>();
+        p.panel = engine::GameObject::Create("Panel");
+        p.panel->SetActive(false);
+        p.controls = p.panel->AddComponent<SlotControls>();
+        p.controls->slot = p.slot;
+        p.controls->SpinText =
+            engine::GameObject::Create("SpinText", p.panel->transform())->AddComponent<engine::Text>();
+        p.slot->controls = p.controls;
+
+        p.lines = engine::GameObject::Create("Lines", p.panel->transform())->AddComponent<LinesController>();
+        p.lines->slot = p.slot;
+        p.lines->controls = p.controls;
+        p.controls->linesController = p.lines;
+        for (int n = 1; n <= lineCount; ++n) {
+            auto* line = engine::GameObject::Create("Line" + std::to_string(n), p.lines->transform())
+                             ->AddComponent<LineBehavior>();
+            line->number = n;
+            constexpr std::size_t kRowOfLine[Machine::kRows] = {1, 0, 2};
+            for (SlotGroupBehavior* reel : p.m.reels)
+                line->rayCasters.push_back(
+                    reel->rayCasters[kRowOfLine[static_cast<std::size_t>(n - 1) % Machine::kRows]]);
+        }
+
+        engine::GameObject* spinObject = engine::GameObject::Create("SpinButton", p.panel->transform());
+        spinObject->AddComponent<engine::Image>()->sprite = MakeSprite("spin");
+        spinObject->AddComponent<engine::Button>();
+        p.spinButton = spinObject->AddComponent<SpinButtonBehavior>();
+        p.spinButton->slotControls = p.controls;
+        p.controls->spinButton = p.spinButton;
+        engine::GameObject* autoObject = engine::GameObject::Create("AutoSpinButton", p.panel->transform());
+        autoObject->AddComponent<engine::Button>();
+        p.autoSpinButton = autoObject->AddComponent<AutoSpinButtonBehavior>();
+        p.autoSpinButton->slotControls = p.controls;
+        p.controls->autoSpinButton = p.autoSpinButton;
+
+        p.win = p.m.root->AddComponent<WinController>();
+        p.win->linesController = p.lines;
+        p.slot->winController = p.win;
+        return p;
+    }
+
+    void Boot(const std::vector<FixedWinData>& fixed = {}) {
+        AddVariants(m, fixed);
+        panel->SetActive(true);
+        m.root->SetActive(true);
+        for (int i = 0; i < 2; ++i) engine::Engine::Tick(1.f / 60.f);
+    }
+
+    bool SpinInteractable() const { return spinButton->Interactable(); }
+    bool AutoSpinInteractable() const { return autoSpinButton->Interactable(); }
+    // A press and release on the spin button, as the event system delivers them.
+    void ClickSpin() {
+        engine::PointerEventData data;
+        spinButton->OnPointerDown(data);
+        spinButton->OnPointerUp(data);
+    }
+    void ClickAutoSpin() {
+        engine::PointerEventData data;
+        autoSpinButton->OnPointerDown(data);
+        autoSpinButton->OnPointerUp(data);
     }
 };
 

@@ -1,0 +1,57 @@
+#include "reward/core/AdModel.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "engine/Log.h"
+#include "foundation/GameLog.h"
+#include "reward/core/PlatformUtil.h"
+
+namespace {
+constexpr std::array<std::string_view, 3> kAdTypeNames{"reward", "Interstitial", "reward2"};
+constexpr std::array<std::string_view, 4> kBannerTypeNames{"size_32050", "size_32090", "size_30050", "size_smart"};
+constexpr std::array<std::string_view, 8> kCallbackTypeNames{"loadShow", "loadFail",     "close",      "click",
+                                                             "willShow", "willShowFail", "playFinish", "rewardFinish"};
+}  // namespace
+
+std::string_view AdModel::Name(AdType type) { return kAdTypeNames[static_cast<std::size_t>(type)]; }
+std::string_view AdModel::Name(BannerType type) { return kBannerTypeNames[static_cast<std::size_t>(type)]; }
+std::string_view AdModel::Name(adCallbackType type) { return kCallbackTypeNames[static_cast<std::size_t>(type)]; }
+
+std::optional<adCallbackType> AdModel::ParseCallbackType(std::string_view name) {
+    for (std::size_t i = 0; i < kCallbackTypeNames.size(); ++i)
+        if (kCallbackTypeNames[i] == name) return static_cast<adCallbackType>(i);
+    return std::nullopt;
+}
+
+void AdModel::Play(std::string_view adPlacement, AdType adType, BannerType bannerType,
+                   std::optional<Callbacks> callbacks) {
+    // Kept by the answer handler for as long as the bridge keeps it bound.
+    std::shared_ptr<Callbacks> kept = callbacks ? std::make_shared<Callbacks>(std::move(*callbacks)) : nullptr;
+    GameLog::Log(std::string(kPlayLogPrefix) + std::string(adPlacement) + std::string(kPlayLogSeparator) +
+                 std::string(Name(adType)));
+    isReward = false;
+    GameLog::LogWarning(kNoAdLoadView);
+    PlatformUtil::GetInstance()->PlayAd(adPlacement, std::to_string(static_cast<int>(adType)), Name(bannerType),
+                                        [kept](const std::string& answer) { OnAnswer(kept.get(), answer); });
+}
+
+void AdModel::OnAnswer(Callbacks* callbacks, std::string_view answer) {
+    const std::optional<adCallbackType> kind = ParseCallbackType(answer);
+    if (!kind) {
+        engine::Log::Error(std::string(kUnknownAnswer) + std::string(answer));
+        return;
+    }
+    if ((*kind == adCallbackType::playFinish || *kind == adCallbackType::rewardFinish) && !isReward) {
+        isReward = true;
+        GameLog::LogWarning(kNoNewcomerStore);
+    }
+    if (!callbacks) return;
+    auto found = callbacks->find(*kind);
+    if (found == callbacks->end() || !found->second) return;
+    // Taken out first: a second answer of the kind, even from inside the action, runs nothing.
+    const std::function<void()> action = std::move(found->second);
+    callbacks->erase(found);
+    action();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The reward layer's bridge to the Android host layer. Operations that answer later bind their
+// callback on the SDK host behaviour first and pass its id as their last host argument; the host
+// sends each answer back under that id. A host call that throws is logged as a warning and gives
+// the operation's default; an operation whose host call failed never answers.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reward/core/JavaHost.h"
+
+class PlatformUtil {
+public:
+    using Callback = std::function<void(const std::string& answer)>;
+
+    virtual ~PlatformUtil() = default;
+
+    // The one bridge, built on first use (the Android bridge).
+    static PlatformUtil* GetInstance();
+
+    // Plays an advert of the placement; adType is the advert kind's number as decimal text and
+    // bannerType the banner size's name. Answers with advert callback kind names, several times.
+    virtual void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
+                        Callback callback) = 0;
+
+protected:
+    PlatformUtil() = default;
+
+private:
+    static inline std::unique_ptr<PlatformUtil> instance_;
+};
+
+class PlatformUtilAndroid : public PlatformUtil {
+public:
+    static constexpr std::string_view kActivityClassName = "com.slotgame.host.GameActivity";
+    static constexpr std::string_view kPlayerApplicationClassName = "com.slotgame.host.GameApplication";
+    static constexpr std::string_view kUtilsClassName = "com.slotgame.host.HostUtils";
+    static constexpr std::string_view kCurrentActivityField = "currentActivity";
+    static constexpr std::string_view kPlayAdMethod = "playAd";
+    static constexpr std::string_view kCallFailedPrefix = "PlatformUtil: host call ";
+    static constexpr std::string_view kCallFailedMiddle = " failed: ";
+    static constexpr std::string_view kUnknownError = "unknown error";
+    static constexpr std::string_view kNoSdkGaming = "PlatformUtil: no SDKGaming to take host answers; not sent: ";
+
+    PlatformUtilAndroid();
+
+    void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
+                Callback callback) override;
+
+    // The activity read when the bridge was built (empty when the host had none).
+    const JavaObject& CurrentActivity() const { return currentActivity_; }
+
+private:
+    // Static call on the helper class; a failure is logged and gives nothing.
+    JavaValue JavaCall(std::string_view javaMethodName, const std::vector<JavaValue>& args) const;
+    static void LogFailure(std::string_view javaMethodName, std::string_view message);
+
+    std::string activityClassName_{kActivityClassName};
+    std::string playerApplicationClassName_{kPlayerApplicationClassName};
+    std::string utilsClassName_{kUtilsClassName};
+    // The helper class is reached through its name on the host.
+    std::string helperClass_;
+    JavaObject currentActivity_;
+};

@@ -1,0 +1,9 @@
+#include "shell/sdk/ExtendsViewListener.h"
+
+#include "foundation/GameLog.h"
+#include "shell/sdk/SDKAdapter.h"
+
+void ExtendsViewListener::OnFail(const std::string& error) {
+    GameLog::Log(viewName + std::string(kFailSeparator) + error);
+    if (viewName == kNoviceTaskView) SDKAdapter::OpenPopupBox();
+}

@@ -1,0 +1,303 @@
+// The slot controller's developer tools: payout measurement over predicted ids, and the pay and
+// probability tables.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "foundation/GameLog.h"
+#include "foundation/TextOf.h"
+#include "slot/core/AutoSpinButtonBehavior.h"
+#include "slot/core/GameConstants.h"
+#include "slot/core/LineBehavior.h"
+#include "slot/core/MersenneTwister.h"
+#include "slot/core/RayCaster.h"
+#include "slot/core/SlotController.h"
+#include "slot/core/SlotControls.h"
+#include "slot/core/SlotGroupBehavior.h"
+#include "slot/core/SlotPlayer.h"
+#include "slot/core/Triple.h"
+#include "slot/core/TripleComboCounter.h"
+#include "slot/core/WinController.h"
+#include "slot/presentation/LinesController.h"
+
+namespace {
+
+// The line bets a paid spin costs: its TotalBet at BetLevel 1.
+double SpinCost() { return static_cast<double>(GameConstants::kBetTable[0]); }
+
+double PerCombination(double sum, std::uint64_t count) { return count ? sum / static_cast<double>(count) : 0.0; }
+
+// The lines the calculated search evaluates: those of the lines controller active in themselves.
+int EvaluatedLines(const WinController& win) {
+    const LinesController* lines = win.linesController.Get();
+    if (!lines) return 0;
+    return static_cast<int>(std::count_if(lines->Lines().begin(), lines->Lines().end(),
+                                          [](const auto& line) { return line && line->gameObject()->activeSelf(); }));
+}
+
+// Every reel with its triples built from its current strip; false when a reel is missing or has
+// no strip (a combination needs one triple of every reel).
+bool PrepareTriples(SlotController& slot, std::vector<SlotGroupBehavior*>& reels) {
+    reels.clear();
+    for (const auto& ref : slot.slotGroupsBeh) {
+        SlotGroupBehavior* reel = ref.Get();
+        if (!reel) return false;
+        reel->CreateTriples();
+        if (reel->triples.empty()) return false;
+        reels.push_back(reel);
+    }
+    return !reels.empty();
+}
+
+// Line win and scatter results of one combination, as the calculated evaluation gives them.
+struct ComboResult {
+    std::int64_t freeSpins = 0, pay = 0, payMult = 1, scatterFreeSpins = 0, scatterPay = 0, scatterPayMult = 1;
+
+    double Multiplier() const { return static_cast<double>(payMult) * static_cast<double>(scatterPayMult); }
+    // (line pay + scatter pay) x multipliers, in line bets.
+    double Win() const { return static_cast<double>(pay + scatterPay) * Multiplier(); }
+    std::int64_t AllFreeSpins() const { return freeSpins + scatterFreeSpins; }
+};
+
+ComboResult Evaluate(SlotController& slot, const SlotController::TripleCombo& combo, int lines) {
+    ComboResult r;
+    slot.CalcWin(combo, lines, r.freeSpins, r.pay, r.payMult, r.scatterFreeSpins, r.scatterPay, r.scatterPayMult);
+    return r;
+}
+
+// draw(n) gives a uniform index in [0, n).
+template <class Draw>
+SlotController::TestWinFigures RunTestWin(SlotController& slot, int spins, Draw draw) {
+    SlotController::TestWinFigures figures;
+    WinController* win = slot.winController.Get();
+    if (!win) {
+        GameLog::LogWarning(SlotController::kNoWinController);
+        return figures;
+    }
+    slot.Measure(SlotController::kTestWinMeasure, [&] {
+        win->InitFromSlot();
+        const int lines = EvaluatedLines(*win);
+        const double bet = slot.testLineBet * lines;
+        GameLog::Log(SlotController::kBetPerSpinLog, bet);
+        std::vector<SlotGroupBehavior*> reels;
+        if (!PrepareTriples(slot, reels)) {
+            GameLog::LogWarning(SlotController::kNoCombos);
+            return;
+        }
+        SlotController::TripleCombo combo(reels.size());
+        std::int64_t bank = 0;  // free spins left
+        for (int s = 0; s < spins; ++s) {
+            for (std::size_t i = 0; i < reels.size(); ++i)
+                combo[i] =
+                    &reels[i]->triples[static_cast<std::size_t>(draw(static_cast<int>(reels[i]->triples.size())))];
+            if (bank < 1) {
+                figures.betSum += bet;
+                ++figures.paidSpins;
+            }
+            const ComboResult r = Evaluate(slot, combo, lines);
+            bank = bank - (bank > 0 ? 1 : 0) + r.AllFreeSpins();
+            figures.winSum += slot.testLineBet * static_cast<double>(r.pay) +
+                              slot.testLineBet * lines * static_cast<double>(r.scatterPay);
+            figures.gameWinSum += r.Win();
+            if (r.pay > 0 || r.scatterPay > 0 || r.AllFreeSpins() > 0) ++figures.winningSpins;
+        }
+        figures.spins = spins;
+        figures.payout = figures.betSum > 0 ? static_cast<float>(figures.winSum / figures.betSum * 100.0) : 0.f;
+        GameLog::Log(SlotController::kTestWinLog, figures.spins, figures.winSum, figures.betSum, figures.winningSpins,
+                     figures.payout);
+    });
+    return figures;
+}
+
+}  // namespace
+
+double SlotController::PayoutFigures::MeanWin() const { return PerCombination(winSum, combinations); }
+
+double SlotController::PayoutFigures::MeanFreeSpins() const { return PerCombination(freeSpinsSum, combinations); }
+
+double SlotController::PayoutFigures::ReturnToPlayer(bool withFreeSpins) const {
+    const double perSpin = MeanWin() / SpinCost();
+    if (!withFreeSpins) return perSpin;
+    const double freeSpins = MeanFreeSpins();
+    return freeSpins < 1.0 ? perSpin / (1.0 - freeSpins) : std::numeric_limits<double>::infinity();
+}
+
+double SlotController::TestWinFigures::ReturnToPlayer() const {
+    return paidSpins > 0 ? gameWinSum / (paidSpins * SpinCost()) : 0.0;
+}
+
+double SlotController::Measure(std::string_view message, const std::function<void()>& action) const {
+    const auto start = std::chrono::steady_clock::now();
+    if (action) action();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long long ms = std::llround(seconds * 1000.0);
+    char elapsed[48];
+    std::snprintf(elapsed, sizeof elapsed, kMeasureTimeFormat, static_cast<int>(ms / 3'600'000),
+                  static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
+                  static_cast<int>(ms % 1000 / 10));
+    GameLog::Log(std::string(message) + std::string(kMeasureSeparator) + elapsed);
+    return seconds;
+}
+
+std::uint64_t SlotController::CreatTripleCombos(const std::function<void(const TripleCombo&)>& visitor) {
+    std::uint64_t count = 0;
+    Measure(kCombosMeasure, [&] {
+        std::vector<SlotGroupBehavior*> reels;
+        if (!PrepareTriples(*this, reels)) {
+            GameLog::LogWarning(kNoCombos);
+            return;
+        }
+        TripleComboCounter counter(slotGroupsBeh);
+        TripleCombo combo(reels.size());
+        do {
+            for (std::size_t i = 0; i < reels.size(); ++i)
+                combo[i] = &reels[i]->triples[static_cast<std::size_t>(counter.digits[i])];
+            if (visitor) visitor(combo);
+            ++count;
+        } while (counter.NextCombo());
+    });
+    GameLog::Log(kCombosLog, count);
+    return count;
+}
+
+void SlotController::SetTriples(const TripleCombo& combination) {
+    for (std::size_t i = 0; i < combination.size() && i < slotGroupsBeh.size(); ++i) {
+        const SlotGroupBehavior* reel = slotGroupsBeh[i].Get();
+        const Triple* triple = combination[i];
+        if (!reel || !triple) continue;
+        const std::vector<int>& ids = triple->ordering;
+        const auto& casters = reel->RayCasters();
+        // Casters run from the top row down, a triple from the lowest row up.
+        for (std::size_t k = 0; k < casters.size() && k < ids.size(); ++k)
+            if (RayCaster* caster = casters[k].Get()) caster->SetID(ids[ids.size() - 1 - k]);
+    }
+}
+
+void SlotController::CalcWin(const TripleCombo& combination, int /*lines*/, std::int64_t& freeSpins, std::int64_t& pay,
+                             std::int64_t& payMult, std::int64_t& scatterFreeSpins, std::int64_t& scatterPay,
+                             std::int64_t& scatterPayMult) {
+    SetTriples(combination);
+    WinController* win = winController.Get();
+    if (!win) {
+        freeSpins = pay = scatterFreeSpins = scatterPay = 0;
+        payMult = scatterPayMult = 1;
+        return;
+    }
+    win->SearchWinCalc();
+    freeSpins = win->GetLineWinSpinsCalc();
+    pay = win->GetLineWinCoinsCalc();
+    payMult = win->GetLinePayMultiplierCalc();
+    scatterFreeSpins = win->GetScatterWinSpinsCalc();
+    scatterPay = win->GetScatterWinCoinsCalc();
+    scatterPayMult = win->GetScatterPayMultiplierCalc();
+}
+
+SlotController::PayoutFigures SlotController::CalcWin() {
+    PayoutFigures figures;
+    WinController* win = winController.Get();
+    if (!win) {
+        GameLog::LogWarning(kNoWinController);
+        return figures;
+    }
+    Measure(kCalcWinMeasure, [&] {
+        win->InitFromSlot();
+        if (fullPayTable.empty()) CreateFullPayTable();
+        figures.lines = EvaluatedLines(*win);
+        GameLog::Log(kLinesLog, figures.lines);
+        figures.combinations = CreatTripleCombos([&](const TripleCombo& combo) {
+            const ComboResult r = Evaluate(*this, combo, figures.lines);
+            const double lineWin = r.Multiplier() * static_cast<double>(r.pay);
+            figures.lineWinSum += lineWin;
+            figures.scatterPaySum += static_cast<double>(r.scatterPay);
+            figures.winSum += r.Win();
+            figures.freeSpinsSum += static_cast<double>(r.AllFreeSpins());
+            if (r.scatterPay > 0 || lineWin > 0 || r.AllFreeSpins() > 0) ++figures.winningCombinations;
+        });
+        const double perLine = figures.lines > 0 ? figures.lineWinSum / figures.lines : 0.0;
+        figures.payout = PerCombination(perLine + figures.scatterPaySum, figures.combinations) * 100.0;
+        GameLog::Log(kPayoutLog, figures.combinations, figures.winningCombinations, figures.payout);
+    });
+    return figures;
+}
+
+SlotController::TestWinFigures SlotController::TestWin(int spins) {
+    return RunTestWin(*this, spins, [](int count) { return engine::Random::Range(0, count); });
+}
+
+SlotController::TestWinFigures SlotController::TestWin(int spins, std::uint32_t seed) {
+    MersenneTwister twister(seed);
+    return RunTestWin(*this, spins, [&twister](int count) { return twister.RandomRange(0, count - 1); });
+}
+
+std::vector<std::vector<std::string>> SlotController::CreatePropabilityTable() const {
+    const int reels = ReelsCount();
+    const std::size_t width = slotIcons.size() + 1;
+    std::vector<std::vector<std::string>> grid(static_cast<std::size_t>(reels) + 1, std::vector<std::string>(width));
+    // Texts from column 1 on; what does not fit the grid is dropped.
+    auto write = [width](std::vector<std::string>& row, const std::vector<std::string>& texts) {
+        for (std::size_t i = 0; i < texts.size() && i + 1 < width; ++i) row[i + 1] = texts[i];
+    };
+    grid[0][0] = kProbabilityCorner;
+    write(grid[0], GetIconNames(false));
+    for (int r = 1; r <= reels; ++r) {
+        std::vector<std::string>& row = grid[static_cast<std::size_t>(r)];
+        row[0] = std::string(kReelLabel) + std::to_string(r);
+        const SlotGroupBehavior* reel = slotGroupsBeh[static_cast<std::size_t>(r - 1)].Get();
+        if (!reel) continue;
+        std::vector<std::string> texts;
+        for (float p : reel->GetSymbolProbabilities(slotIcons)) texts.push_back(TextOf(p));
+        write(row, texts);
+    }
+    return grid;
+}
+
+std::vector<std::vector<std::string>> SlotController::CreatePayTable(float& sum, float& sumWithFreeSpins) {
+    CreateFullPayTable();
+    const int reels = ReelsCount();
+    const std::size_t width = static_cast<std::size_t>(reels) + 3;
+    std::vector<std::vector<std::string>> grid(fullPayTable.size() + 1, std::vector<std::string>(width));
+    grid[0][0] = kPayTableCorner;
+    for (int r = 1; r <= reels; ++r) grid[0][static_cast<std::size_t>(r)] = std::string(kReelLabel) + std::to_string(r);
+    grid[0][width - 2] = kPayHeader;
+    grid[0][width - 1] = kPayOutHeader;
+    sum = 0.f;
+    for (std::size_t k = 0; k < fullPayTable.size(); ++k) {
+        const PayLine& payLine = fullPayTable[k];
+        std::vector<std::string>& row = grid[k + 1];
+        row[0] = std::string(kRowLabel) + std::to_string(k + 1);
+        const std::vector<std::string> names = payLine.Names(slotIcons, reels);
+        for (std::size_t i = 0; i < names.size() && i + 1 < width - 2; ++i) row[i + 1] = names[i];
+        row[width - 2] = std::to_string(payLine.pay);
+        const float payOut = payLine.GetPayOutProb(this);
+        char text[32];
+        std::snprintf(text, sizeof text, kPayOutFormat, static_cast<double>(payOut));
+        row[width - 1] = text;
+        sum += payOut;
+    }
+    GameLog::Log(kPayOutSumLog, sum);
+    sumWithFreeSpins = sum;
+    for (const PayLine& payLine : fullPayTable)
+        if (payLine.freeSpins > 0)
+            sumWithFreeSpins += sum * payLine.GetProbability(this) * static_cast<float>(payLine.freeSpins);
+    GameLog::Log(kPayOutFreeSpinsLog, sumWithFreeSpins);
+    return grid;
+}
+
+void SlotController::Test(int count) {
+    SlotControls* ctrl = controls.Get();
+    AutoSpinButtonBehavior* button = ctrl ? ctrl->AutoSpinButton() : nullptr;
+    if (!button) {
+        GameLog::LogWarning(kNoTestRun);
+        return;
+    }
+    ctrl->SetAutoSpinsCount(count);
+    button->ClickEvent.Invoke();
+    const SlotPlayer* player = SlotPlayer::Instance();
+    GameLog::Log(kTestRunLog, player ? player->Coins() : 0, ctrl->TotalBet());
+    engine::Time::SetTimeScale(kTestTimeScale);
+}

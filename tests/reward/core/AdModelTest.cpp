@@ -1,0 +1,124 @@
+#include "reward/core/AdModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "foundation/FoundationTestUtil.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/SDKGaming.h"
+#include "reward/core/ScriptedHost.h"
+
+namespace {
+
+// The bridge against a scripted host, with the SDK host behaviour taking its answers.
+class AdModelTest : public foundationtest::FoundationTest {
+protected:
+    void SetUp() override {
+        FoundationTest::SetUp();
+        host = std::make_shared<rewardtest::ScriptedHost>();
+        JavaHost::Attach(host);
+        gaming = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
+    }
+    void TearDown() override {
+        FoundationTest::TearDown();
+        JavaHost::Attach(nullptr);
+    }
+    void Answer(const std::string& answer) { gaming->SDKCallBack(host->LastId() + "|" + answer); }
+    AdModel::Callbacks Recording() {
+        AdModel::Callbacks callbacks;
+        for (adCallbackType kind :
+             {adCallbackType::loadShow, adCallbackType::loadFail, adCallbackType::close, adCallbackType::willShowFail,
+              adCallbackType::playFinish, adCallbackType::rewardFinish})
+            callbacks[kind] = [this, kind] { heard.emplace_back(AdModel::Name(kind)); };
+        return callbacks;
+    }
+
+    std::shared_ptr<rewardtest::ScriptedHost> host;
+    SDKGaming* gaming = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(AdModelTest, APlayIsOneHostCallWithTheKindAsNumberAndTheBannerByName) {
+    AdModel::Play("Bonus", AdType::Interstitial, BannerType::size_smart, std::nullopt);
+    ASSERT_EQ(host->calls.size(), 1u);
+    const auto& call = host->calls[0];
+    EXPECT_EQ(call.className, PlatformUtilAndroid::kUtilsClassName);
+    EXPECT_EQ(call.method, PlatformUtilAndroid::kPlayAdMethod);
+    ASSERT_EQ(call.args.size(), 5u);
+    EXPECT_EQ(std::get<JavaObject>(call.args[0]).handle, rewardtest::ScriptedHost::kActivity);
+    EXPECT_EQ(std::get<std::string>(call.args[1]), "Bonus");
+    EXPECT_EQ(std::get<std::string>(call.args[2]), "1");
+    EXPECT_EQ(std::get<std::string>(call.args[3]), "size_smart");
+    EXPECT_EQ(std::get<std::string>(call.args[4]), "1");
+    // Without callbacks the answers still count a finished advert.
+    Answer("playFinish");
+    EXPECT_TRUE(AdModel::IsRewardCounted());
+}
+
+TEST_F(AdModelTest, EachCallbackRunsAtMostOnceAndAFinishedAdvertCountsOnce) {
+    AdModel::Play("Wheel", AdType::reward, BannerType::size_smart, Recording());
+    EXPECT_FALSE(AdModel::IsRewardCounted());
+    engine::LogCapture log;
+    for (const char* answer : {"loadShow", "playFinish", "rewardFinish", "rewardFinish", "close", "close"})
+        Answer(answer);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loadShow", "playFinish", "rewardFinish", "close"}));
+    EXPECT_TRUE(AdModel::IsRewardCounted());
+    EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
+                            [](const engine::LogEntry& e) {
+                                return e.message.find(AdModel::kNoNewcomerStore) != std::string::npos;
+                            }),
+              1);
+
+    // An unknown answer runs nothing; the case matters.
+    heard.clear();
+    AdModel::Play("Wheel", AdType::reward, BannerType::size_smart, Recording());
+    Answer("Close");
+    Answer("");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(log.Contains(AdModel::kUnknownAnswer, engine::LogLevel::Error));
+    Answer("loadFail");
+    EXPECT_EQ(heard, std::vector<std::string>{"loadFail"});
+}
+
+TEST_F(AdModelTest, AHostThatFailsLeavesThePlayUnansweredWithAWarning) {
+    host->failing = std::string(PlatformUtilAndroid::kPlayAdMethod);
+    engine::LogCapture log;
+    AdModel::Play("Wheel", AdType::reward, BannerType::size_smart, Recording());
+    EXPECT_TRUE(log.Contains(PlatformUtilAndroid::kCallFailedPrefix));
+    EXPECT_TRUE(heard.empty());
+
+    // No host at all: the same.
+    JavaHost::Attach(nullptr);
+    engine::Engine::Reset();  // a new bridge, built without a host
+    log.Clear();
+    AdModel::Play("Wheel", AdType::reward, BannerType::size_smart, Recording());
+    EXPECT_TRUE(log.Contains(PlatformUtilAndroid::kNoSdkGaming));
+    gaming = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
+    AdModel::Play("Wheel", AdType::reward, BannerType::size_smart, Recording());
+    EXPECT_TRUE(log.Contains(JavaHost::kNoHost));
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(AdModelTest, HostMessagesReachTheCallbackOfTheirId) {
+    std::vector<std::string> first, second;
+    EXPECT_EQ(gaming->bindCallBack([&](const std::string& a) { first.push_back(a); }), "1");
+    EXPECT_EQ(gaming->bindCallBack([&](const std::string& a) { second.push_back(a); }), "2");
+    gaming->SDKCallBack("1");
+    gaming->SDKCallBack("1|0");
+    gaming->SDKCallBack("2|0|{\"a\":1}");
+    gaming->SDKCallBack("2|0|x|y|z|w");
+    EXPECT_EQ(first, (std::vector<std::string>{"", "0"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"0|{\"a\":1}", "0|x|y"}));
+    engine::LogCapture log;
+    gaming->SDKCallBack("9|close");
+    EXPECT_TRUE(log.Contains(SDKGaming::kUnknownIdLog, engine::LogLevel::Error));
+}
+
+}  // namespace
