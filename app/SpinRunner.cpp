@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "foundation/EventCenter.h"
 #include "foundation/GameEvents.h"
 #include "foundation/LevelConfig.h"
+#include "shell/blocks/BlockDouble.h"
+#include "shell/blocks/BlockSlot.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
@@ -111,6 +114,10 @@ SpinRunSummary RunSpins(long spins, std::ostream& out) {
         none.finished = spins <= 0;
         return none;
     }
+    // Until the game shell's panel binds them, the run gives the machine the shell's slot and double
+    // blocks, so the bet is the shell's and wins are paid into the balance.
+    if (!BlockSlot::Instance()) BlockSlot::Bind(engine::GameObject::Create("BlockSlot"));
+    if (!BlockDouble::Instance()) BlockDouble::Bind(engine::GameObject::Create("BlockDouble"));
     Tally tally(slot, out);
     gTally = &tally;
     auto start = slot->StartSpinEvent.SubscribeScoped([&tally] { tally.OnStart(); });
