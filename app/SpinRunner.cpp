@@ -135,10 +135,14 @@ SpinRunSummary RunSpins(long spins, std::ostream& out) {
         AnswerPopUps();
         tally.Sample();
         // Done once the requested paid spins ran, auto mode ended, the free spins are used up and
-        // the last show is over.
-        if (tally.PaidSpins() >= spins && !controls->Auto() && controls->FreeSpins() < 1 && !slot->ReelsSpin()) {
-            finished = true;
-            break;
+        // the last show is over. The controls cap one auto-spin run, so a longer request is played
+        // in several.
+        if (!controls->Auto() && controls->FreeSpins() < 1 && !slot->ReelsSpin()) {
+            if (tally.PaidSpins() >= spins) {
+                finished = true;
+                break;
+            }
+            slot->Test(static_cast<int>(spins - tally.PaidSpins()));
         }
     }
     tally.Close();
