@@ -148,7 +148,7 @@ SpinRunSummary RunSpins(long spins, std::ostream& out) {
     tally.Close();
     EventCenter::Unregister(GameEvents::kWinCoinsShown, &OnWinCoinsShown);
     gTally = nullptr;
-    engine::Time::SetTimeScale(1.f);
+    LevelConfig::SetACC(false);  // back to normal speed
 
     tally.summary.finished = finished;
     const SpinRunSummary& s = tally.summary;

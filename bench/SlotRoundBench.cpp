@@ -1,6 +1,6 @@
 // The shipped machine played through its state machine, headless: whole auto-spin rounds per
 // second at time scale 100 (accelerated mode on), and the cost and heap allocations of single
-// frames while idle, while the reels spin and while the win show replays its lines.
+// frames at normal speed while idle, while the reels spin and while the win show replays its lines.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -74,7 +74,8 @@ void BM_Frame(benchmark::State& state) {
         state.SkipWithError("the machine scene did not load");
         return;
     }
-    LevelConfig::SetACC(true);  // spins need no token
+    // Reaching the phase runs accelerated; the measured frames run at normal speed.
+    LevelConfig::SetACC(true);
     auto reach = [&](auto done) {
         for (int i = 0; i < 60 * 600 && !done(); ++i) engine::Engine::Tick(kFrame);
         return done();
@@ -95,12 +96,14 @@ void BM_Frame(benchmark::State& state) {
             return;
         }
     }
+    LevelConfig::SetACC(false);
     std::size_t allocations = 0;
     long frames = 0;
     for (auto _ : state) {
         // Keep the reels turning: a spin that stops is restarted outside the timing.
         if (phase == 1 && !slot->ReelsSpin()) {
             state.PauseTiming();
+            PlayerData::I().SetMyDice(10);
             if (auto* s = dynamic_cast<SlotState*>(slot->stateMachine()->CurrentState())) s->Spin_Click();
             state.ResumeTiming();
         }
@@ -110,7 +113,6 @@ void BM_Frame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    LevelConfig::SetACC(false);
     engine::Engine::Reset();
 }
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
