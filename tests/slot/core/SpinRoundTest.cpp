@@ -13,10 +13,13 @@
 #include "shell/blocks/BlockDouble.h"
 #include "shell/blocks/BlockSlot.h"
 #include "shell/sdk/SDKManager.h"
+#include "slot/core/HoldFeature.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SpinStates.h"
+#include "slot/presentation/SceneButton.h"
+#include "slot/presentation/TouchPadEventArgs.h"
 
 namespace {
 
@@ -247,6 +250,37 @@ TEST_F(SpinRoundTest, AStripSwitchDuringTheFreeInputShowDoesNotStrandAutoFreeSpi
     for (int i = 0; i < 60 * 60 && slot->spinCount() < 2; ++i) Frames(1);
     EXPECT_EQ(slot->spinCount(), 2u) << StateName();
     EXPECT_TRUE(slot->IsFreeSpin());
+}
+
+TEST_F(SpinRoundTest, AHeldReelKeepsItsPlaceOnAForcedSpinAndTheForcedStopsStayIntact) {
+    Boot({kLoss, kCoinWin});
+    engine::GameObject* holdObject = engine::GameObject::Create("Hold", panel->transform());
+    holdObject->SetActive(false);
+    auto* hold = holdObject->AddComponent<HoldFeature>();
+    std::vector<SceneButton*> buttons;
+    for (int r = 0; r < Machine::kReels; ++r) {
+        auto* button = engine::GameObject::Create("Hold" + std::to_string(r), holdObject->transform())
+                           ->AddComponent<SceneButton>();
+        button->canFixed = true;
+        hold->holdButtons.emplace_back(button);
+        buttons.push_back(button);
+    }
+    holdObject->SetActive(true);
+    controls->hold = hold;
+    Frames(1);
+
+    Click();
+    ASSERT_TRUE(RunUntil("LooseState"));
+    TouchPadEventArgs args;
+    buttons[1]->PointerDown(args);
+    buttons[1]->PointerUp(args);
+    ASSERT_TRUE(hold->GetHoldReels()[1]);
+    Click();
+    ASSERT_TRUE(RunUntil("FreeInputWinState") || RunUntil("LooseState"));
+    EXPECT_EQ(slot->spinTargets(), kCoinWin);  // the forced set, before the hold
+    for (int r = 0; r < Machine::kReels; ++r)
+        EXPECT_EQ(m.reels[static_cast<std::size_t>(r)]->CurrOrderPosition(), r == 1 ? kLoss[1] : kCoinWin[r]) << r;
+    EXPECT_EQ(slot->megaWinCfg()->GetFixedWinData(2), kCoinWin);
 }
 
 TEST_F(SpinRoundTest, RunSlotDuringAShowStopsItForGood) {
