@@ -237,7 +237,12 @@ void WinController::SearchWinCalc() {
     const std::vector<PayLine>* table = FullPayTable();
     if (const auto* lines = Lines()) {
         for (const auto& line : *lines) {
-            if (line && line->gameObject()->activeSelf()) line->FindWinCalc(table ? *table : kNoRows);
+            if (!line) continue;
+            // An inactive line is not calculated, and its result of an earlier search no longer counts.
+            if (line->gameObject()->activeSelf())
+                line->FindWinCalc(table ? *table : kNoRows);
+            else
+                line->winCalc.reset();
         }
     }
     scatterWinCalc_.reset();

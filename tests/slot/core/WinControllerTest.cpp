@@ -252,6 +252,12 @@ TEST_F(WinControllerTest, OnlySelectedLinesAreSearchedButEveryActiveLineIsCalcul
     EXPECT_EQ(win->GetLineWinSpinsCalc(), 5);
     EXPECT_EQ(win->GetWinLinesCountCalc(), 3);
     EXPECT_EQ(win->GetLinePayMultiplierCalc(), 2);
+
+    // A line switched off after a calculation drops out of the next one.
+    Line(3)->gameObject()->SetActive(false);
+    win->SearchWinCalc();
+    EXPECT_FALSE(Line(3)->winCalc);
+    EXPECT_EQ(win->GetLineWinCoinsCalc(), 20);
 }
 
 TEST_F(WinControllerTest, JackpotsAreNeverPartOfTheCoinsAndWinsReachPast32Bits) {
