@@ -67,6 +67,7 @@ struct InputState {
     std::vector<Touch> touches;
     bool multiTouch = true;
     bool simulateMouse = true;
+    bool backButtonLeavesApp = false;
     int primaryFinger = -1;  // the finger that drives the simulated mouse
     double lastTapEnd = -1e9;
     Vector2 lastTapPosition;
@@ -313,6 +314,11 @@ void Input::SetSimulateMouseWithTouches(bool simulate) { S().simulateMouse = sim
 bool Input::GetKey(KeyCode key) { return ValidKey(key) && S().keyHeld[static_cast<std::size_t>(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && S().keyDown[static_cast<std::size_t>(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && S().keyUp[static_cast<std::size_t>(key)]; }
+bool Input::backButtonLeavesApp() { return S().backButtonLeavesApp; }
+void Input::SetBackButtonLeavesApp(bool leaves) {
+    EnsureHooked();
+    S().backButtonLeavesApp = leaves;
+}
 
 bool Input::anyKey() {
     auto& s = S();
@@ -371,6 +377,7 @@ void InputFeed::Clear() {
     s.mousePresent = false;
     s.multiTouch = true;
     s.simulateMouse = true;
+    s.backButtonLeavesApp = false;
     s.primaryFinger = -1;
     s.lastTapEnd = -1e9;
     s.lastTapCount = 0;

@@ -115,6 +115,9 @@ public:
     static bool anyKeyDown();
     // Text typed this frame (UTF-8). Backspace appears as '\b', Return as '\n'.
     static const std::string& inputString();
+    // Whether the platform's back key leaves the application by itself. Default false.
+    static bool backButtonLeavesApp();
+    static void SetBackButtonLeavesApp(bool leaves);
 
     // Listeners run in the Input phase right after the frame's input is applied (the UI event
     // system uses this). Returns a token for RemoveAfterInputListener.

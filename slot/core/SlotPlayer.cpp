@@ -16,9 +16,11 @@ void SlotPlayer::Awake() {
         return;
     }
     instance_.Reset(this);
+    goldChange_ = PlayerData::I().OnGoldChange.SubscribeScoped([this](double) { ChangeCoinsEvent.Invoke(Coins()); });
 }
 
 void SlotPlayer::OnDestroy() {
+    goldChange_.Reset();
     if (instance_.Get() == this) instance_.Reset();
 }
 

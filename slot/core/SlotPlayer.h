@@ -33,6 +33,8 @@ public:
                   saveData, bonusKey, levelKey, progressKey)
 
     engine::Event<std::int64_t> LoadCoinsEvent;
+    // Raised with the new balance whenever the player data's gold changes.
+    engine::Event<std::int64_t> ChangeCoinsEvent;
     engine::Event<float> ChangeLevelProgressEvent;
     engine::Event<float> LoadLevelProgressEvent;
     // (new level, reward coins for the levels gained, reward switch)
@@ -81,6 +83,7 @@ private:
     void UpdateLevelProgress(float p, bool raise);
 
     static inline engine::Ref<SlotPlayer> instance_;
+    engine::EventSubscription goldChange_;
     std::int64_t winCoins_ = 0;
     std::int64_t loadedCoins_ = 0;
     int level_ = 0;

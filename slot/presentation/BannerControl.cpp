@@ -1,0 +1,3 @@
+#include "slot/presentation/BannerControl.h"
+
+ENGINE_REGISTER_COMPONENT(BannerControl)
