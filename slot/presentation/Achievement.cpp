@@ -74,6 +74,9 @@ void Achievement::SubscribeRewardPayment() {
     });
 }
 
-void Achievement::OnDestroy() { rewardPayment_.Reset(); }
+void Achievement::OnDestroy() {
+    counting_.Reset();
+    rewardPayment_.Reset();
+}
 
 }  // namespace Vantor

@@ -76,6 +76,8 @@ public:
 protected:
     // True when machineIDs is empty or lists the machine.
     bool CountsMachine(const std::string& machineID) const;
+    // The machine event a counting achievement listens to; dropped when it is destroyed.
+    engine::EventSubscription counting_;
     // Pays every claimed reward into the wallet.
     void SubscribeRewardPayment();
 

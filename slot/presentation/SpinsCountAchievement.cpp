@@ -22,9 +22,4 @@ void SpinsCountAchievement::Load() {
     SubscribeRewardPayment();
 }
 
-void SpinsCountAchievement::OnDestroy() {
-    counting_.Reset();
-    Achievement::OnDestroy();
-}
-
 }  // namespace Vantor

@@ -24,9 +24,4 @@ void WinCoinsAmountAchievement::Load() {
     SubscribeRewardPayment();
 }
 
-void WinCoinsAmountAchievement::OnDestroy() {
-    counting_.Reset();
-    Achievement::OnDestroy();
-}
-
 }  // namespace Vantor

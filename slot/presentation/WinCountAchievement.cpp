@@ -22,9 +22,4 @@ void WinCountAchievement::Load() {
     SubscribeRewardPayment();
 }
 
-void WinCountAchievement::OnDestroy() {
-    counting_.Reset();
-    Achievement::OnDestroy();
-}
-
 }  // namespace Vantor

@@ -17,10 +17,6 @@ public:
     std::string GetUniqueName() const override { return std::string(kUniqueName); }
     // Reads the stored state, counts while the target is not met and pays claims into the wallet.
     void Load() override;
-    void OnDestroy() override;
-
-private:
-    engine::EventSubscription counting_;
 };
 
 }  // namespace Vantor
