@@ -131,7 +131,8 @@ TEST_F(CurlTransportTest, ManyRequestsAtOnceEachGetTheirOwnReply) {
     constexpr int kCount = 64;
     std::vector<HttpCall> calls;
     for (int i = 0; i < kCount; ++i) {
-        calls.push_back(HttpClient::Send(HttpRequest::Get(server.Url("/echo")).Query("q", std::to_string(i)).Timeout(10)));
+        calls.push_back(
+            HttpClient::Send(HttpRequest::Get(server.Url("/echo")).Query("q", std::to_string(i)).Timeout(10)));
     }
     EXPECT_EQ(HttpClient::InFlight(), static_cast<std::size_t>(kCount));
     ASSERT_TRUE(PollUntil([] { return HttpClient::InFlight() == 0; }));
@@ -165,8 +166,8 @@ TEST_F(CurlTransportTest, TlsFailureIsReportedAsAnError) {
 TEST_F(CurlTransportTest, DestroyedOwnerDropsTheTransfer) {
     Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();
     int calls = 0;
-    HttpCall call = HttpClient::Send(HttpRequest::Get(server.Url("/held")), [&calls](const HttpResponse&) { calls++; },
-                                     host);
+    HttpCall call = HttpClient::Send(
+        HttpRequest::Get(server.Url("/held")), [&calls](const HttpResponse&) { calls++; }, host);
     Frames(2);
     auto& transport = dynamic_cast<engine::CurlTransport&>(HttpClient::Transport());
     EXPECT_EQ(transport.Active(), 1u);

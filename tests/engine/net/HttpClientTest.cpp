@@ -104,6 +104,17 @@ TEST_F(HttpClientTest, RoutineAwaitsTheReply) {
     EXPECT_EQ(journal, (std::vector<std::string>{"sent", "200:hello@3"}));
 }
 
+TEST_F(HttpClientTest, RoutineGetsTransportErrorsAsResponses) {
+    fake->Script(HttpTexts::kGet, kUrl, Reply::Never());
+    std::vector<std::string> journal;
+    Host* host = MakeHost();
+    host->StartCoroutine(AwaitOne(HttpRequest::Get(kUrl).Timeout(0.5), &journal));
+    Frames(29);
+    EXPECT_EQ(journal.size(), 1u);
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"sent", "0:@30"}));
+}
+
 TEST_F(HttpClientTest, StoppedRoutineCancelsItsRequest) {
     fake->Script(HttpTexts::kGet, kUrl, Reply::Ok("late").AfterFrames(5));
     std::vector<std::string> journal;
@@ -122,8 +133,10 @@ TEST_F(HttpClientTest, StoppedRoutineCancelsItsRequest) {
 TEST_F(HttpClientTest, DestroyedOwnerCancelsAndSilences) {
     fake->Script(HttpTexts::kGet, kUrl, Reply::Ok("x").AfterFrames(3));
     Host* host = MakeHost();
+    const engine::Ref<engine::Object> owner(host);  // still names the host once it is gone
     int calls = 0;
-    HttpCall call = HttpClient::Send(HttpRequest::Get(kUrl), [&calls](const HttpResponse&) { calls++; }, host);
+    HttpCall call = HttpClient::Send(
+        HttpRequest::Get(kUrl), [&calls](const HttpResponse&) { calls++; }, owner);
     auto promise = call.AsPromise();
     Frames(1);
     engine::Destroy(host->gameObject());
@@ -134,7 +147,8 @@ TEST_F(HttpClientTest, DestroyedOwnerCancelsAndSilences) {
     EXPECT_EQ(fake->Cancelled(), std::vector<engine::HttpTransferId>{call.Id()});
     // An owner already gone sends nothing at all.
     const std::size_t sent = fake->Sent().size();
-    HttpCall none = HttpClient::Send(HttpRequest::Get(kUrl), [&calls](const HttpResponse&) { calls++; }, host);
+    HttpCall none = HttpClient::Send(
+        HttpRequest::Get(kUrl), [&calls](const HttpResponse&) { calls++; }, owner);
     EXPECT_TRUE(none.IsCancelled());
     Frames(2);
     EXPECT_EQ(fake->Sent().size(), sent);
@@ -151,8 +165,8 @@ TEST_F(HttpClientTest, OwnerDestroyedInTheReplyFrameHearsNothing) {
         heard.push_back(r.body);
         engine::Destroy(host->gameObject());
     });
-    HttpCall second = HttpClient::Send(HttpRequest::Get(kOther),
-                                       [&heard](const HttpResponse& r) { heard.push_back(r.body); }, host);
+    HttpCall second = HttpClient::Send(
+        HttpRequest::Get(kOther), [&heard](const HttpResponse& r) { heard.push_back(r.body); }, host);
     Frames(1);
     EXPECT_EQ(heard, std::vector<std::string>{"first"});
     EXPECT_TRUE(second.IsCancelled());
@@ -166,7 +180,8 @@ TEST_F(HttpClientTest, CallbacksMaySendAndCancel) {
     HttpClient::Send(HttpRequest::Get(kUrl), [&](const HttpResponse& r) {
         heard.push_back(r.body);
         second.Cancel();  // done in the same frame, not reported yet
-        HttpClient::Send(HttpRequest::Get(kOther), [&heard](const HttpResponse& r2) { heard.push_back("again " + r2.body); });
+        HttpClient::Send(HttpRequest::Get(kOther),
+                         [&heard](const HttpResponse& r2) { heard.push_back("again " + r2.body); });
     });
     second = HttpClient::Send(HttpRequest::Get(kOther), [&heard](const HttpResponse& r) { heard.push_back(r.body); });
     Frames(1);
