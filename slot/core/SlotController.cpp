@@ -6,13 +6,13 @@
 #include "engine/JsonUtility.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "foundation/AuManager.h"
-#include "foundation/CommonEvents.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/GameLog.h"
-#include "foundation/LevelConfig.h"
-#include "foundation/PlayerData.h"
+#include "foundation/audio/AuManager.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/events/CommonEvents.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/util/GameLog.h"
 #include "shell/blocks/BlockCollect.h"
 #include "shell/blocks/BlockDouble.h"
 #include "shell/blocks/BlockSlot.h"
@@ -35,9 +35,9 @@
 #include "slot/core/WildFeature.h"
 #include "slot/core/WinController.h"
 #include "slot/core/WinSymbolBehavior.h"
-#include "slot/presentation/GuiController.h"
-#include "slot/presentation/ParallelTween.h"
-#include "slot/presentation/SoundMaster.h"
+#include "slot/presentation/popups/GuiController.h"
+#include "slot/presentation/sound/SoundMaster.h"
+#include "slot/presentation/tween/ParallelTween.h"
 
 ENGINE_REGISTER_COMPONENT(SlotController)
 
@@ -625,7 +625,7 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
     win = winController.Get();
     if (const LineWin* scatter = win ? win->scatterWin() : nullptr; scatter && scatter->WinEvent()) {
         // Copied: the evaluator's records may be reset while the bonus game runs.
-        const engine::UnityEvent<> scatterEvent = *scatter->WinEvent();
+        const engine::UiEvent<> scatterEvent = *scatter->WinEvent();
         co_await engine::WaitForSeconds(kScatterBonusWait);
         if (SlotEvents* events = SlotEvents::Instance(); events && controls)
             events->SetMiniGameBetLevel(controls->BetLevel());

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/GameObject.h"
-#include "foundation/GameLog.h"
-#include "foundation/TweenHelpers.h"
+#include "foundation/effects/TweenHelpers.h"
+#include "foundation/util/GameLog.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/PayLine.h"
@@ -14,8 +14,8 @@
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotSymbol.h"
-#include "slot/presentation/LinesController.h"
-#include "slot/presentation/ParallelTween.h"
+#include "slot/presentation/lines/LinesController.h"
+#include "slot/presentation/tween/ParallelTween.h"
 
 ENGINE_REGISTER_COMPONENT(WinController)
 
@@ -206,8 +206,8 @@ void WinController::StartLineEvents() {
     }
     for (const auto& line : winning) {
         if (!line || !line->win) continue;
-        if (const engine::UnityEvent<>* event = line->win->WinEvent()) {
-            const engine::UnityEvent<> copy = *event;  // the handler may replace the win
+        if (const engine::UiEvent<>* event = line->win->WinEvent()) {
+            const engine::UiEvent<> copy = *event;  // the handler may replace the win
             copy.Invoke();
         }
     }

@@ -4,13 +4,13 @@
 
 #include "../presentation/WheelTestUtil.h"
 #include "engine/GameObject.h"
-#include "foundation/PlayerData.h"
-#include "foundation/ResUtil.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/util/ResUtil.h"
 #include "slot/SlotTestUtil.h"
 #include "slot/core/SlotPlayer.h"
-#include "slot/presentation/FortuneWheelInstantiator.h"
-#include "slot/presentation/Sector.h"
-#include "slot/presentation/WheelController.h"
+#include "slot/presentation/wheel/FortuneWheelInstantiator.h"
+#include "slot/presentation/wheel/Sector.h"
+#include "slot/presentation/wheel/WheelController.h"
 
 namespace {
 

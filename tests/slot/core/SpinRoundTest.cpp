@@ -7,9 +7,9 @@
 
 #include "EvaluationFixture.h"
 #include "engine/Log.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/LevelConfig.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "shell/blocks/BlockDouble.h"
 #include "shell/blocks/BlockSlot.h"
 #include "shell/sdk/SDKManager.h"
@@ -18,8 +18,8 @@
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SpinStates.h"
-#include "slot/presentation/SceneButton.h"
-#include "slot/presentation/TouchPadEventArgs.h"
+#include "slot/presentation/input/SceneButton.h"
+#include "slot/presentation/input/TouchPadEventArgs.h"
 
 namespace {
 
