@@ -124,7 +124,7 @@ TEST_F(AchievementTest, StoredCountIsSharedByKindAndKeptWithinTheTarget) {
     first->Load();
     Spin("a", 0);
     Spin("a", 0);
-    auto* second = Add<SpinsCountAchievement>(5, 10);  // same kind: same keys
+    auto* second = Add<SpinsCountAchievement>(5, 10);  // same kind, target and machines: same keys
     second->LoadCurrentCount();
     EXPECT_EQ(second->CurrentCount(), 2);
     auto* other = Add<WinCountAchievement>(5, 10);
