@@ -83,6 +83,9 @@ Countdown* CountdownManager::AddOffline(std::string_view pName, float pCD, std::
     std::int64_t now = GameTime::GetRealDateTimeStamp();
     std::int64_t last = PlayerData::I().GetOfflineList(name, std::int64_t{0});
     if (last > 0) {
+        // A stamp ahead of now (the clock was set back) counts nothing and moves to now, or no
+        // period would be earned until real time caught up with it.
+        const bool stampAhead = last > now;
         if (maxOffline > 0) last = std::max(last, now - maxOffline);
         const std::int64_t diff = std::max<std::int64_t>(0, now - last);
         const auto period = static_cast<std::int64_t>(pCD);
@@ -93,7 +96,7 @@ Countdown* CountdownManager::AddOffline(std::string_view pName, float pCD, std::
             countdown->ShowValue(countdown->remaining);
         }
         if (onFinish) onFinish(*countdown, static_cast<std::int32_t>(std::min<std::int64_t>(periods, INT32_MAX)), true);
-        if (periods < 1) return countdown;
+        if (periods < 1 && !stampAhead) return countdown;
         now -= rest;
     }
     PlayerData::I().SetOfflineList(name, now);

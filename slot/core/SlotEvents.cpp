@@ -53,9 +53,12 @@ void SlotEvents::ShowFortuneWheel(bool) {
         GameLog::LogWarning(kNoInstantiatorLog);
         return;
     }
+    const VantorFW::WheelController* before = instantiator->fortuneWheel.Get();
     instantiator->Create(miniGameBetLevel_, autoStartMiniGame);
-    if (VantorFW::WheelController* wheel = instantiator->fortuneWheel.Get())
+    if (VantorFW::WheelController* wheel = instantiator->fortuneWheel.Get()) {
+        if (wheel != before) ownWheel_ = wheel;
         wheel->SetBlocked(autoStartMiniGame, autoStartMiniGame);
+    }
 }
 
 void SlotEvents::ShowChestMiniGame() {
@@ -74,6 +77,9 @@ void SlotEvents::AddLevelProgress(float progress) {
 }
 
 void SlotEvents::OnWheelResult(int coins) {
+    // The shared instantiator also relays the daily spin's wheels, which pay themselves.
+    const VantorFW::FortuneWheelInstantiator* instantiator = Instantiator.Get();
+    if (!ownWheel_ || !instantiator || instantiator->fortuneWheel.Get() != ownWheel_.Get()) return;
     AuManager::PlaySound(kWheelWinSound);
     const engine::Vector3 target = ResUtil::GetVar<engine::Vector3>(kCoinTargetKey);
     // Only static services below: the hub may be gone when the coins land.

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "foundation/effects/TweenHelpers.h"
 #include "foundation/util/GameLog.h"
+#include "slot/core/CoinMath.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/PayLine.h"
@@ -21,20 +22,8 @@ ENGINE_REGISTER_COMPONENT(WinController)
 
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kMax : kMin;
-    return r;
-}
-
-std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) return (a < 0) == (b < 0) ? kMax : kMin;
-    return r;
-}
+constexpr auto SaturatingAdd = &CoinMath::SaturatingAdd;
+constexpr auto SaturatingMul = &CoinMath::SaturatingMul;
 
 // Pay multipliers (and the scatter's free-spins multiplier): 2 or more counts, anything else 1.
 std::int64_t F(int v) { return v >= 2 ? v : 1; }

@@ -11,12 +11,33 @@ ENGINE_REGISTER_COMPONENT(Vantor::Achievement)
 
 namespace Vantor {
 
-std::string Achievement::CountKey() const {
+std::string Achievement::IdSuffix() const {
+    std::string id = std::to_string(targetCount);
+    for (std::size_t i = 0; i < machineIDs.size(); ++i) {
+        id += i == 0 ? kIdSeparator : kMachineSeparator;
+        id += machineIDs[i];
+    }
+    return id;
+}
+
+std::string Achievement::CountKey() const { return LegacyCountKey() + std::string(kIdSeparator) + IdSuffix(); }
+
+std::string Achievement::ReceivedKey() const { return LegacyReceivedKey() + std::string(kIdSeparator) + IdSuffix(); }
+
+std::string Achievement::LegacyCountKey() const {
     return std::string(kKeyPrefix) + std::string(kCountSeparator) + GetUniqueName();
 }
 
-std::string Achievement::ReceivedKey() const {
+std::string Achievement::LegacyReceivedKey() const {
     return std::string(kKeyPrefix) + std::string(kReceivedSeparator) + GetUniqueName();
+}
+
+int Achievement::ReadMigrated(const std::string& key, const std::string& legacyKey, int defaultValue) {
+    if (!engine::Prefs::HasKey(key) && engine::Prefs::HasKey(legacyKey)) {
+        engine::Prefs::SetInt(key, engine::Prefs::GetInt(legacyKey, defaultValue));
+        engine::Prefs::DeleteKey(legacyKey);
+    }
+    return engine::Prefs::GetInt(key, defaultValue);
 }
 
 void Achievement::SetCount(std::int64_t count) {
@@ -41,10 +62,10 @@ void Achievement::ResetCurrentCount() {
 
 void Achievement::LoadCurrentCount() {
     // A stored value outside the range (a damaged store, a lowered target) is brought back into it.
-    currentCount_ = std::clamp(engine::Prefs::GetInt(CountKey(), 0), 0, std::max(targetCount, 0));
+    currentCount_ = std::clamp(ReadMigrated(CountKey(), LegacyCountKey(), 0), 0, std::max(targetCount, 0));
 }
 
-void Achievement::LoadRewardReceived() { rewardReceived_ = engine::Prefs::GetInt(ReceivedKey(), 0) == 1; }
+void Achievement::LoadRewardReceived() { rewardReceived_ = ReadMigrated(ReceivedKey(), LegacyReceivedKey(), 0) == 1; }
 
 void Achievement::OnGetRewardEvent() {
     if (!TargetAchieved() || rewardReceived_) return;

@@ -1,7 +1,9 @@
 #pragma once
 // One of the kit's coin achievements: a count towards a target kept in the preference store, and a
-// reward paid once when the player claims it. The stored keys depend only on GetUniqueName(), so
-// two achievements of one kind in a scene share their values. The concrete kinds pay their reward
+// reward paid once when the player claims it. Each achievement keeps its own keys, made of its
+// kind's unique name, its target and the machines it counts, so tiers of one kind (10 wins, 100
+// wins) count and are claimed apart. The keys of older versions held one value per kind: the first
+// achievement of a kind to load takes it over once and removes it. The concrete kinds pay their reward
 // into the wallet; such an achievement cannot be claimed while there is no wallet, so a claim is
 // never recorded without its coins.
 #include <cstdint>
@@ -28,6 +30,8 @@ public:
     static constexpr std::string_view kCountSeparator = "_count_";
     static constexpr std::string_view kReceivedSeparator = "_received_";
     static constexpr std::string_view kUniqueName = "base";
+    static constexpr std::string_view kIdSeparator = "_";
+    static constexpr std::string_view kMachineSeparator = ",";
     static constexpr std::string_view kCountLog = "Achievement count:";
     static constexpr std::string_view kResetLog = "Achievement count reset:";
     static constexpr std::string_view kNoWalletLog = "Achievement: no wallet to pay the reward into, claim refused:";
@@ -70,6 +74,11 @@ public:
 
     std::string CountKey() const;
     std::string ReceivedKey() const;
+    // The keys of older versions, shared by every achievement of the kind.
+    std::string LegacyCountKey() const;
+    std::string LegacyReceivedKey() const;
+    // What tells this achievement from others of its kind: the target, then the machines if any.
+    std::string IdSuffix() const;
 
     void OnDestroy() override;
 
@@ -83,6 +92,8 @@ protected:
 
 private:
     void SetCount(std::int64_t count);
+    // The stored value of key; without one, a value under legacyKey moves to key first.
+    static int ReadMigrated(const std::string& key, const std::string& legacyKey, int defaultValue);
 
     int currentCount_ = 0;
     bool rewardReceived_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Prefs.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/util/GameLog.h"
 #include "slot/presentation/features/GlobalTimer.h"
@@ -18,12 +19,30 @@ std::int64_t DaysRowAchievement::PeriodSeconds() const {
     return std::max<std::int64_t>(std::int64_t{periodHours} * 3600 + std::int64_t{periodMinutes} * 60, 0);
 }
 
+std::string DaysRowAchievement::TimerName() const {
+    return std::string(kTimerName) + std::string(kIdSeparator) + IdSuffix();
+}
+
+void DaysRowAchievement::MigrateTimer() const {
+    const std::string legacy(kTimerName);
+    const std::string own = TimerName();
+    if (GlobalTimer::Exist(own) || !GlobalTimer::Exist(legacy)) return;
+    for (const std::string_view suffix :
+         {GlobalTimer::kStartSuffix, GlobalTimer::kEndSuffix, GlobalTimer::kLastTickSuffix}) {
+        const std::string from = legacy + std::string(suffix);
+        engine::Prefs::SetString(own + std::string(suffix), engine::Prefs::GetString(from));
+    }
+    GlobalTimer::RemoveTimerPrefs(legacy);
+}
+
 void DaysRowAchievement::Load() {
+    // The first of the kind to load takes over the stored values of older versions, timer included.
     LoadRewardReceived();
     LoadCurrentCount();
+    MigrateTimer();
     isWork_ = false;
     if (!TargetAchieved()) {
-        const std::string timerName(kTimerName);
+        const std::string timerName = TimerName();
         if (GlobalTimer::Exist(timerName)) {
             const std::int64_t gapMs = DateTime::Now().WallDifferenceMs(GlobalTimer::GetLastTick(timerName));
             if (timerDLog) GameLog::Log(kGapLog, GetUniqueName(), gapMs / 1000);
@@ -49,10 +68,10 @@ void DaysRowAchievement::StartNewTimer() {
     const auto days = static_cast<float>(seconds / 86400);
     const auto hours = static_cast<float>(seconds % 86400 / 3600);
     const auto minutes = static_cast<float>(seconds % 3600 / 60);
-    Run(std::make_unique<GlobalTimer>(std::string(kTimerName), days, hours, minutes, 0.f));
+    Run(std::make_unique<GlobalTimer>(TimerName(), days, hours, minutes, 0.f));
 }
 
-void DaysRowAchievement::ResumeTimer() { Run(std::make_unique<GlobalTimer>(std::string(kTimerName))); }
+void DaysRowAchievement::ResumeTimer() { Run(std::make_unique<GlobalTimer>(TimerName())); }
 
 void DaysRowAchievement::Run(std::unique_ptr<GlobalTimer> timer) {
     timer_ = std::move(timer);

@@ -49,6 +49,8 @@ public:
     std::int64_t PeriodSeconds() const;
 
     std::string GetUniqueName() const override { return std::string(kUniqueName); }
+    // This achievement's own period timer (kTimerName was shared by all of older versions).
+    std::string TimerName() const;
     void Load() override;
     void Update() override;
     void OnDestroy() override;
@@ -58,6 +60,8 @@ public:
 
 private:
     void StartNewTimer();
+    // Moves a timer stored under the old shared name to this achievement's own name.
+    void MigrateTimer() const;
     void ResumeTimer();
     void Run(std::unique_ptr<GlobalTimer> timer);
     void OnTick(int days, int hours, int minutes, float seconds);

@@ -1,5 +1,6 @@
 #include "slot/presentation/features/DailyRewardController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -23,6 +24,16 @@ void DailyRewardController::SetDayCounter(int value) {
     engine::Prefs::SetInt(std::string(kDayCounterKey), dayCounter_);
 }
 
+void DailyRewardController::SetRewardDay(int day) {
+    // Nothing can be claimed from an empty list.
+    rewardDay_ = rewards.empty() ? -1 : std::max(day, -1);
+    if (rewardDay_ >= 0) {
+        engine::Prefs::SetInt(std::string(kRewardDayKey), rewardDay_);
+    } else {
+        engine::Prefs::DeleteKey(std::string(kRewardDayKey));
+    }
+}
+
 void DailyRewardController::Start() {
     if (instance_ && instance_.Get() != this) {
         engine::Destroy(gameObject());
@@ -33,7 +44,8 @@ void DailyRewardController::Start() {
 
     isWork_ = false;
     dayCounter_ = engine::Prefs::GetInt(std::string(kDayCounterKey), 0);
-    rewardDay_ = -1;
+    // A day that became claimable in an earlier run and was not paid is still due.
+    SetRewardDay(engine::Prefs::GetInt(std::string(kRewardDayKey), -1));
 
     if (GlobalTimer::Exist(kTimerName)) {
         const double gap =
@@ -53,7 +65,7 @@ void DailyRewardController::Start() {
     if (startFromZeroDayReward) {
         SetDayCounter(0);
         SetDayCounter(dayCounter_ + 1);
-        rewardDay_ = 0;
+        SetRewardDay(0);
     }
 }
 
@@ -76,7 +88,7 @@ void DailyRewardController::Subscribe() {
 
 void DailyRewardController::OnTimePassed() {
     isWork_ = false;
-    rewardDay_ = dayCounter_;
+    SetRewardDay(dayCounter_);
     SetDayCounter(dayCounter_ + 1);
     TimePassEvent.Invoke();
     StartNewTimer();
@@ -87,8 +99,10 @@ void DailyRewardController::Update() {
 }
 
 void DailyRewardController::ApplyReward(const GameReward* reward) {
-    rewardDay_ = -1;
-    if (!reward) return;
+    // Paid once per claimable day, however many popups or clicks ask.
+    const bool due = rewardDay_ >= 0;
+    SetRewardDay(-1);
+    if (!reward || !due) return;
     if (SlotPlayer* player = SlotPlayer::Instance()) {
         player->AddCoins(reward->coins);
     } else {
@@ -100,6 +114,7 @@ void DailyRewardController::ApplyReward(const GameReward* reward) {
 
 void DailyRewardController::ResetData() {
     SetDayCounter(0);
+    SetRewardDay(-1);
     GlobalTimer::RemoveTimerPrefs(kTimerName);
 }
 

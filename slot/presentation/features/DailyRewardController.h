@@ -1,9 +1,9 @@
 #pragma once
 // The daily reward's clock: a persisted day counter and a persisted countdown of one period
 // (24 hours by default). Each time the period runs out the counter advances and the day it had
-// reached becomes claimable (RewardDay) until ApplyReward pays it. Coming back after more than one
-// period without the application counting restarts the row at day 0. A claimable day is not
-// stored: it is lost when the application stops before it is paid, the counter keeps its advance.
+// reached becomes claimable (RewardDay) until ApplyReward pays it; the claimable day is stored, so
+// a restart before it is paid does not lose it. Without rewards nothing is ever claimable. Coming
+// back after more than one period without the application counting restarts the row at day 0.
 // One instance: the first that starts; a later one destroys its own object.
 #include <memory>
 #include <string>
@@ -32,6 +32,8 @@ class DailyRewardController : public engine::Behaviour {
 public:
     static constexpr std::string_view kTimerName = "dailyReward";
     static constexpr std::string_view kDayCounterKey = "DailyRewardController.DayCounter";
+    // The claimable day while it waits to be paid.
+    static constexpr std::string_view kRewardDayKey = "DailyRewardController.RewardDay";
     static constexpr std::string_view kStartLog = "DailyRewardController: start ";
     static constexpr std::string_view kGapResetLog = "DailyRewardController: gap too long, row restarts, seconds: ";
     static constexpr std::string_view kGapResumeLog = "DailyRewardController: resumed, gap seconds: ";
@@ -66,9 +68,10 @@ public:
     float RestMinutes() const { return restMinutes_; }
     float RestSeconds() const { return restSeconds_; }
 
-    // Ends the claimable day and pays the reward when one is given.
+    // Ends the claimable day and pays the reward when one is given; with no day claimable it
+    // pays nothing.
     void ApplyReward(const GameReward* reward);
-    // Counter back to 0 and the stored countdown removed.
+    // Counter back to 0, the stored countdown and the claimable day removed.
     void ResetData();
 
     DailyRewardController();
@@ -80,6 +83,8 @@ public:
 private:
     // Stores the counter; without rewards every value is stored as 0.
     void SetDayCounter(int value);
+    // Sets and stores the claimable day (-1: none, and nothing stored).
+    void SetRewardDay(int day);
     void StartNewTimer();
     void Subscribe();
     void OnTimePassed();

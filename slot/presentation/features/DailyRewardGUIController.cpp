@@ -15,7 +15,8 @@ engine::Routine DailyRewardGUIController::WaitForController() {
     const DailyRewardController* controller = DailyRewardController::Instance();
     rewards_ = controller->Rewards();
     rewardDay_ = controller->RewardDay();
-    if (rewardDay_ >= 0) StartCoroutine(ShowAfterDelay());
+    // Without rewards nothing is claimable and no popup opens.
+    if (rewardDay_ >= 0 && !rewards_.empty()) StartCoroutine(ShowAfterDelay());
 }
 
 engine::Routine DailyRewardGUIController::ShowAfterDelay() {

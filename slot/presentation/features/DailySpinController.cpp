@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/world/TextMesh.h"
 #include "foundation/util/GameLog.h"
@@ -27,7 +28,7 @@ DailySpinController::DailySpinController() = default;
 DailySpinController::~DailySpinController() = default;
 
 void DailySpinController::Awake() {
-    // An available spin is memory only: it does not outlive the application.
+    // The in-memory flag goes with the application; the stored one brings it back at Start.
     static const bool resetHooked = [] {
         engine::Engine::AddResetHook([] { haveDailySpin_ = false; });
         return true;
@@ -54,6 +55,7 @@ void DailySpinController::Start() {
     } else {
         GameLog::LogWarning(kNoInstantiatorLog);
     }
+    if (!haveDailySpin_ && engine::Prefs::GetInt(kSpinReadyKey, 0) == 1) haveDailySpin_ = true;
     if (haveDailySpin_) return;
     if (GlobalTimer::Exist(kTimerName)) {
         ResumeTimer();
@@ -121,18 +123,33 @@ void DailySpinController::OnTick(int days, int hours, int minutes, float seconds
     SetTexts(FormatRest(days, hours, minutes, seconds));
 }
 
+void DailySpinController::SetHaveDailySpin(bool have) {
+    haveDailySpin_ = have;
+    if (have) {
+        engine::Prefs::SetInt(kSpinReadyKey, 1);
+    } else {
+        engine::Prefs::DeleteKey(kSpinReadyKey);
+    }
+}
+
+bool DailySpinController::OwnsLiveWheel() const {
+    const VantorFW::FortuneWheelInstantiator* instantiator = fwInstantiator.Get();
+    const VantorFW::WheelController* own = ownWheel_.Get();
+    return instantiator && own && instantiator->MiniGame() == own;
+}
+
 void DailySpinController::OnTimePassed() {
     isWork_ = false;
     SetTexts(kIdleText);
-    haveDailySpin_ = true;
+    SetHaveDailySpin(true);
     GameLog::Log(kTimePassedLog);
-    if (VantorFW::FortuneWheelInstantiator* instantiator = fwInstantiator.Get()) {
-        if (VantorFW::WheelController* wheel = instantiator->MiniGame()) wheel->SetBlocked(false, false);
-    }
+    // Another feature's wheel stays as its owner set it: unblocked it could be spun and paid again.
+    if (OwnsLiveWheel()) ownWheel_->SetBlocked(false, false);
     TimePassEvent.Invoke();
 }
 
 void DailySpinController::OnWheelCreated(VantorFW::WheelController* wheel) {
+    if (!wheel || wheel != ownWheel_.Get()) return;
     if (PopUpsController* screen = screenTemplate.Get()) {
         if (GuiController* gui = GuiController::Instance()) {
             popup_ = gui->ShowPopUp(screen);
@@ -140,23 +157,26 @@ void DailySpinController::OnWheelCreated(VantorFW::WheelController* wheel) {
             GameLog::LogWarning(kNoGuiLog);
         }
     }
-    if (wheel) wheel->SetBlocked(!haveDailySpin_, false);
+    wheel->SetBlocked(!haveDailySpin_, false);
 }
 
 void DailySpinController::OnSpinResult(int coins, bool /*isBigWin*/) {
+    // Results of wheels opened by others (the machine's scatter) are paid by their opener.
+    if (!OwnsLiveWheel()) return;
     if (SlotPlayer* wallet = SlotPlayer::Instance()) {
         wallet->AddCoins(static_cast<double>(coins));
     } else {
         GameLog::LogWarning(kNoWalletLog, coins);
     }
-    haveDailySpin_ = false;
+    SetHaveDailySpin(false);
     StartNewTimer();
-    if (VantorFW::FortuneWheelInstantiator* instantiator = fwInstantiator.Get()) {
-        if (VantorFW::WheelController* wheel = instantiator->MiniGame()) wheel->SetBlocked(true, true);
-    }
+    ownWheel_->SetBlocked(true, true);
 }
 
 void DailySpinController::OnWheelClosed() {
+    if (!ownWheelOpen_) return;
+    ownWheelOpen_ = false;
+    ownWheel_ = nullptr;
     if (PopUpsController* popup = popup_.Get()) popup->CloseWindow();
     popup_ = nullptr;
     SetTexts(kIdleText);
@@ -165,7 +185,15 @@ void DailySpinController::OnWheelClosed() {
 void DailySpinController::OpenSpinGame() {
     if (!haveDailySpin_) return;
     if (VantorFW::FortuneWheelInstantiator* instantiator = fwInstantiator.Get()) {
-        instantiator->Create(1.f, false);
+        // A wheel of our own (the panel path opens no wheel and would leave the spin unused);
+        // nothing is made while another wheel is live.
+        const VantorFW::WheelController* before = instantiator->MiniGame();
+        instantiator->Create(1.f, true);
+        VantorFW::WheelController* made = instantiator->MiniGame();
+        if (made && made != before) {
+            ownWheel_ = made;
+            ownWheelOpen_ = true;
+        }
     } else {
         GameLog::LogWarning(kNoInstantiatorLog);
     }
@@ -175,4 +203,7 @@ void DailySpinController::CloseSpinGame() {
     if (VantorFW::FortuneWheelInstantiator* instantiator = fwInstantiator.Get()) instantiator->Close();
 }
 
-void DailySpinController::ResetData() { GlobalTimer::RemoveTimerPrefs(kTimerName); }
+void DailySpinController::ResetData() {
+    GlobalTimer::RemoveTimerPrefs(kTimerName);
+    engine::Prefs::DeleteKey(kSpinReadyKey);
+}

@@ -1,10 +1,11 @@
 #pragma once
 // One free fortune-wheel spin per period (24 hours by default). The period counts down with a
 // persisted GlobalTimer on the device clock, so it goes on across restarts; its remaining time is
-// shown in the timer texts. When it ends a spin becomes available (in memory only: a restart while
-// a spin waits starts a fresh period) and TimePassEvent is raised. The wheel is opened through the
-// instantiator, and every result the instantiator relays is paid into the wallet and starts the next
-// period. One instance: the first that wakes; a later one destroys its own object.
+// shown in the timer texts. When it ends a spin becomes available (stored until it is taken) and
+// TimePassEvent is raised. OpenSpinGame opens a wheel of its own through the shared instantiator;
+// only that wheel's result is paid into the wallet and starts the next period (the machine's
+// scatter wheels are the machine's). One instance: the first that wakes; a later one destroys its
+// own object.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class DailySpinController : public engine::Behaviour {
     ENGINE_COMPONENT(DailySpinController, engine::Behaviour)
 public:
     static constexpr std::string_view kTimerName = "DailySpinTimer";
+    // 1 while a spin is available and not yet taken.
+    static constexpr std::string_view kSpinReadyKey = "DailySpinController.SpinReady";
     static constexpr std::string_view kIdleText = "--:--:--";
     static constexpr std::string_view kAwakeLog = "DailySpinController: awake on ";
     static constexpr std::string_view kNewTimerLog = "DailySpinController: new period";
@@ -62,10 +65,10 @@ public:
     float RestSeconds() const { return restSeconds_; }
     bool IsWork() const { return isWork_; }
 
-    // Opens the wheel when a spin is available (bound to a button).
+    // Opens a wheel of the daily spin when a spin is available (bound to a button).
     void OpenSpinGame();
     void CloseSpinGame();
-    // Deletes the stored countdown.
+    // Deletes the stored countdown and the stored available spin.
     void ResetData();
 
     // The remaining time as the timer texts show it, hours:minutes:seconds; days count into the
@@ -90,12 +93,18 @@ private:
     void OnWheelCreated(VantorFW::WheelController* wheel);
     void OnSpinResult(int coins, bool isBigWin);
     void OnWheelClosed();
+    // The instantiator's live wheel is the one OpenSpinGame made.
+    bool OwnsLiveWheel() const;
+    void SetHaveDailySpin(bool have);
 
     static inline engine::Ref<DailySpinController> instance_;
     static inline bool haveDailySpin_ = false;
 
     std::unique_ptr<GlobalTimer> timer_;
     engine::Ref<PopUpsController> popup_;
+    engine::Ref<VantorFW::WheelController> ownWheel_;
+    // From OpenSpinGame's wheel until the instantiator reports it closed.
+    bool ownWheelOpen_ = false;
     float restDays_ = 0.f, restHours_ = 0.f, restMinutes_ = 0.f, restSeconds_ = 0.f;
     bool isWork_ = false;
     engine::EventSubscription spinResult_;

@@ -1,6 +1,7 @@
 #include "slot/presentation/features/TimeGiftController.h"
 
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "foundation/util/GameLog.h"
 #include "slot/core/SlotPlayer.h"
@@ -28,6 +29,13 @@ void TimeGiftController::Start() {
     if (instance_.Get() != this) return;  // a duplicate on its way out
     haveGift_ = false;
     if (isWork_) return;
+    if (engine::Prefs::GetInt(GiftReadyKey(), 0) == 1) {
+        // A gift that was ready when the application stopped waits to be taken; the next
+        // interval starts when it is.
+        haveGift_ = true;
+        RaiseGiftEvent.Invoke(true);
+        return;
+    }
     if (countGlobalTime && GlobalTimer::Exist(timerName)) {
         timer_ = std::make_unique<GlobalTimer>(timerName);
         WatchTimer();
@@ -67,13 +75,18 @@ void TimeGiftController::OnTick(int days, int hours, int minutes, float seconds)
     TickRestDaysHourMinSecEvent.Invoke(days, hours, minutes, seconds);
 }
 
+std::string TimeGiftController::GiftReadyKey() const { return timerName + std::string(kGiftReadySuffix); }
+
 void TimeGiftController::OnTimePassed(double duration, double passed) {
     haveGift_ = true;
+    engine::Prefs::SetInt(GiftReadyKey(), 1);
     if (debug) GameLog::Log(kGiftReadyLog, duration, passed);
     RaiseGiftEvent.Invoke(true);
 }
 
 void TimeGiftController::ApplyReward(int& coins) {
+    coins = 0;
+    if (!haveGift_) return;  // nothing due: a double tap must not pay twice
     coins = engine::Random::Range(minCoins, maxCoins);
     if (SlotPlayer* wallet = SlotPlayer::Instance()) {
         wallet->AddCoins(static_cast<double>(coins));
@@ -86,6 +99,7 @@ void TimeGiftController::ApplyReward(int& coins) {
 void TimeGiftController::Restart() {
     if (haveGift_) {
         haveGift_ = false;
+        engine::Prefs::DeleteKey(GiftReadyKey());
         RaiseGiftEvent.Invoke(false);
     }
     StartNewInterval();

@@ -1,10 +1,10 @@
 #pragma once
 // A small random coin gift every giftTime minutes of play. The interval counts down with a
-// GlobalTimer; when it ends the gift is ready (in memory only) and RaiseGiftEvent(true) tells the
-// scene to offer it. ApplyReward pays and starts the next interval; nothing restarts by itself.
-// Only with countGlobalTime does a stored countdown carry over a restart; otherwise every start of
-// the scene begins a fresh interval. One instance: the first that wakes; a later one destroys its
-// own object.
+// GlobalTimer; when it ends the gift is ready and RaiseGiftEvent(true) tells the scene to offer it.
+// ApplyReward pays a ready gift and starts the next interval; nothing restarts by itself. Only with
+// countGlobalTime does a stored countdown carry over a restart; otherwise every start of the scene
+// begins a fresh interval. A ready gift is stored until it is taken, so a restart does not lose it.
+// One instance: the first that wakes; a later one destroys its own object.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view kGiftReadyLog = "TimeGiftController: gift ready, duration / passed seconds:";
     static constexpr std::string_view kNewIntervalLog = "TimeGiftController: new interval, minutes:";
     static constexpr std::string_view kNoWalletLog = "TimeGiftController: no wallet, gift not paid:";
+    // Stored under timerName + this while a gift waits to be taken.
+    static constexpr std::string_view kGiftReadySuffix = "_gift_ready";
 
     std::string timerName{kTimerName};
     int giftTime = 20;  // minutes
@@ -47,8 +49,8 @@ public:
     float RestMinutes() const { return restMinutes_; }
     float RestSeconds() const { return restSeconds_; }
 
-    // Draws minCoins .. maxCoins - 1 and pays it (ready or not; the scene offers it only while
-    // HaveGift), then restarts the interval.
+    // With a gift ready: draws minCoins .. maxCoins - 1, pays it and restarts the interval. With
+    // none (a second tap) coins is 0 and nothing happens.
     void ApplyReward(int& coins);
     void Restart();
 
@@ -64,6 +66,7 @@ private:
     void WatchTimer();
     void OnTick(int days, int hours, int minutes, float seconds);
     void OnTimePassed(double duration, double passed);
+    std::string GiftReadyKey() const;
 
     static inline engine::Ref<TimeGiftController> instance_;
 

@@ -23,13 +23,18 @@ void BalanceGUIController::Connect(SlotPlayer* wallet) {
     loadToken_ = wallet->LoadCoinsEvent.Subscribe([self](std::int64_t coins) {
         if (self) self->OnCoinsLoaded(coins);
     });
-    if (engine::Text* text = balanceAmountText.Get()) {
-        balanceCounter = std::make_unique<LongCounterTween>(text->gameObject(), wallet->Coins(), kMinCountTime,
-                                                            kMaxCountTime, true, [self](std::int64_t coins) {
-                                                                if (self) self->ShowBalance(coins);
-                                                            });
-    }
+    MakeCounter(wallet->Coins());
     RefreshBalance();
+}
+
+void BalanceGUIController::MakeCounter(std::int64_t startValue) {
+    engine::Text* text = balanceAmountText.Get();
+    if (!text) return;
+    const engine::Ref<BalanceGUIController> self(this);
+    balanceCounter = std::make_unique<LongCounterTween>(text->gameObject(), startValue, kMinCountTime, kMaxCountTime,
+                                                        true, [self](std::int64_t coins) {
+                                                            if (self) self->ShowBalance(coins);
+                                                        });
 }
 
 void BalanceGUIController::OnDestroy() {
@@ -52,8 +57,12 @@ void BalanceGUIController::OnCoinsChanged(std::int64_t coins) {
     }
 }
 
-// The counter keeps its own last value, so the next change counts on from there.
-void BalanceGUIController::OnCoinsLoaded(std::int64_t coins) { Write(coins); }
+// The counter starts over from the loaded value (any count under way is dropped), so the next
+// change counts from the balance shown rather than from a stale one.
+void BalanceGUIController::OnCoinsLoaded(std::int64_t coins) {
+    if (balanceCounter) MakeCounter(coins);
+    Write(coins);
+}
 
 void BalanceGUIController::ShowBalance(std::int64_t coins) {
     if (IsDestroyed() || !balanceAmountText) return;

@@ -41,6 +41,7 @@ public:
 private:
     engine::Routine WaitForWallet();
     void Connect(SlotPlayer* wallet);
+    void MakeCounter(std::int64_t startValue);
     void RefreshBalance();
     void OnCoinsChanged(std::int64_t coins);
     void OnCoinsLoaded(std::int64_t coins);

@@ -36,10 +36,10 @@ void SceneScaler::Refresh() {
         } else {
             lerpRatioOld_ = lerpRatio;
             lerpScaleOld_ = lerpScale;
-            // Linear through (baseRatio, 1) and (lerpRatio, lerpScale); without a slope the
-            // scale stays as it was.
+            // The divisor is the product, as scenes are tuned to it: at lerpRatio the scale is
+            // 1 + 1 / (lerpScale - 1), not lerpScale. Without a divisor the scale stays as it was.
             const float d = (lerpRatio - baseRatio) * (lerpScale - 1.f);
-            if (d != 0.f) scale_ = (currRatio - baseRatio) / (lerpRatio - baseRatio) * (lerpScale - 1.f) + 1.f;
+            if (d != 0.f) scale_ = (currRatio - baseRatio) / d + 1.f;
         }
         transform()->SetLocalScale({scale_, scale_, scale_});
     }

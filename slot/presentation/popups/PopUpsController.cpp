@@ -55,9 +55,12 @@ void PopUpsController::OpenWindow(bool playSound) {
 }
 
 void PopUpsController::OnWindowOpened() {
-    // A close begun while the window was opening keeps the controls off.
-    if (!isClosing) SetControlActivity(true);
-    if (!closed_) isVisible_ = true;
+    // A close begun while the window was opening keeps the controls off and the window never
+    // reads as visible.
+    if (!isClosing) {
+        SetControlActivity(true);
+        isVisible_ = true;
+    }
     openedHandlers.Invoke(this);
 }
 
@@ -88,7 +91,6 @@ void PopUpsController::CloseWindow(bool playSound) {
 
 void PopUpsController::OnWindowClosed() {
     isVisible_ = false;
-    closed_ = true;
     closedHandlers.Invoke(this);
 }
 

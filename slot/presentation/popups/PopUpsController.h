@@ -76,7 +76,6 @@ private:
     void OnWindowClosed();
 
     bool isVisible_ = false;
-    bool closed_ = false;
 };
 
 // A screen-covering window (used behind the daily spin wheel); nothing of its own.

@@ -9,6 +9,7 @@
 #include "foundation/effects/TweenHelpers.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/panels/PanelManager.h"
+#include "slot/core/CoinMath.h"
 #include "slot/presentation/tween/SimpleTween.h"
 #include "slot/presentation/wheel/Sector.h"
 #include "slot/presentation/wheel/WheelController.h"
@@ -35,7 +36,9 @@ void FortuneWheelInstantiator::Create(float betLevel, bool autoStart) {
     if (!wheel) return;
     creating = true;
     for (Sector* sector : wheel->gameObject()->GetComponentsInChildren<Sector>(true)) {
-        sector->SetCoins(static_cast<int>(static_cast<float>(sector->Coins()) * betLevel));
+        // Clamped: a huge bet level must not wrap a sector's prize.
+        const float scaled = static_cast<float>(sector->Coins()) * betLevel;
+        sector->SetCoins(CoinMath::ClampToInt(CoinMath::ToInt64(static_cast<double>(scaled))));
     }
     fortuneWheel = wheel;
     engine::Transform* t = wheel->transform();

@@ -231,13 +231,18 @@ TEST_F(OfflineCountdownTest, MaxOfflineLimitsHowFarBackItCounts) {
     EXPECT_EQ(PlayerData::I().GetOfflineList("gift", std::int64_t{0}), now - 40);
 }
 
-TEST_F(OfflineCountdownTest, AStampInTheFutureCountsNoPeriods) {
-    PlayerData::I().SetOfflineList("gift", now + 500);
-    Countdown* gift = CountdownManager::AddOffline("gift", 60.f, 0, nullptr, Record());
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].periods, 0);
-    EXPECT_EQ(gift->remaining, 0);
-    EXPECT_EQ(PlayerData::I().GetOfflineList("gift", std::int64_t{0}), now + 500);
+TEST_F(OfflineCountdownTest, AStampInTheFutureCountsNoPeriodsAndMovesToNow) {
+    // The device clock was set back: later launches must measure from now, not from that future moment.
+    for (const std::int64_t maxOffline : {std::int64_t{0}, std::int64_t{100}}) {
+        CountdownManager::Reset();
+        reports.clear();
+        PlayerData::I().SetOfflineList("gift", now + 500);
+        Countdown* gift = CountdownManager::AddOffline("gift", 60.f, maxOffline, nullptr, Record());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].periods, 0);
+        EXPECT_EQ(gift->remaining, 0);
+        EXPECT_EQ(PlayerData::I().GetOfflineList("gift", std::int64_t{0}), now) << maxOffline;
+    }
 }
 
 TEST_F(OfflineCountdownTest, AFirstStartStampsAndLaterPeriodsReportOnlineWithANewStamp) {

@@ -124,7 +124,7 @@ TEST_F(AchievementTest, StoredCountIsSharedByKindAndKeptWithinTheTarget) {
     first->Load();
     Spin("a", 0);
     Spin("a", 0);
-    auto* second = Add<SpinsCountAchievement>(5, 10);  // same kind: same keys
+    auto* second = Add<SpinsCountAchievement>(5, 10);  // same kind, target and machines: same keys
     second->LoadCurrentCount();
     EXPECT_EQ(second->CurrentCount(), 2);
     auto* other = Add<WinCountAchievement>(5, 10);
@@ -140,6 +140,52 @@ TEST_F(AchievementTest, StoredCountIsSharedByKindAndKeptWithinTheTarget) {
     engine::Prefs::SetInt(other->CountKey(), -4);
     other->LoadCurrentCount();
     EXPECT_EQ(other->CurrentCount(), 0);
+}
+
+TEST_F(AchievementTest, TiersOfOneKindCountAndAreClaimedApart) {
+    MakeWallet();
+    auto* ten = Add<WinCountAchievement>(2, 10);
+    auto* hundred = Add<WinCountAchievement>(5, 100);
+    auto* otherMachine = Add<WinCountAchievement>(2, 10, {"b"});
+    EXPECT_NE(ten->CountKey(), hundred->CountKey());
+    EXPECT_NE(ten->ReceivedKey(), hundred->ReceivedKey());
+    EXPECT_NE(ten->CountKey(), otherMachine->CountKey());
+    ten->Load();
+    hundred->Load();
+    Spin("a", 5);
+    Spin("a", 5);
+    Spin("a", 5);
+    EXPECT_EQ(ten->CurrentCount(), 2);
+    EXPECT_EQ(hundred->CurrentCount(), 3);
+    const double before = PlayerData::I().Gold();
+    ten->OnGetRewardEvent();
+    EXPECT_EQ(PlayerData::I().Gold(), before + 10.0);
+
+    // What was stored is each one's own.
+    auto* tenAgain = Add<WinCountAchievement>(2, 10);
+    auto* hundredAgain = Add<WinCountAchievement>(5, 100);
+    tenAgain->LoadRewardReceived();
+    hundredAgain->LoadRewardReceived();
+    hundredAgain->LoadCurrentCount();
+    EXPECT_TRUE(tenAgain->RewardReceived());
+    EXPECT_FALSE(hundredAgain->RewardReceived()) << "claiming one tier leaves the others open";
+    EXPECT_EQ(hundredAgain->CurrentCount(), 3);
+}
+
+TEST_F(AchievementTest, TheOldSharedValuesGoToTheFirstOfTheKindOnce) {
+    auto* first = Add<SpinsCountAchievement>(10, 10);
+    auto* second = Add<SpinsCountAchievement>(100, 100);
+    engine::Prefs::SetInt(first->LegacyCountKey(), 7);
+    engine::Prefs::SetInt(first->LegacyReceivedKey(), 1);
+    first->Load();
+    second->Load();
+    EXPECT_EQ(first->CurrentCount(), 7);
+    EXPECT_TRUE(first->RewardReceived());
+    EXPECT_EQ(second->CurrentCount(), 0);
+    EXPECT_FALSE(second->RewardReceived());
+    EXPECT_FALSE(engine::Prefs::HasKey(first->LegacyCountKey()));
+    EXPECT_FALSE(engine::Prefs::HasKey(first->LegacyReceivedKey()));
+    EXPECT_EQ(engine::Prefs::GetInt(first->CountKey()), 7);
 }
 
 TEST_F(AchievementTest, LargeAndNegativeAmountsStayWithinTheRange) {
@@ -259,7 +305,8 @@ protected:
         return days;
     }
     void Hours(double h) { clock->AdvanceSeconds(h * 3600.0); }
-    static std::string TimerName() { return std::string(DaysRowAchievement::kTimerName); }
+    // The timer name older versions shared between all days-row achievements.
+    static std::string OldTimerName() { return std::string(DaysRowAchievement::kTimerName); }
 };
 
 TEST_F(DaysRowAchievementTest, EachPeriodOfPlayAddsOneUntilTheTarget) {
@@ -268,7 +315,7 @@ TEST_F(DaysRowAchievementTest, EachPeriodOfPlayAddsOneUntilTheTarget) {
     days->TimePassEvent.AddListener([&passes] { ++passes; });
     days->Load();
     EXPECT_TRUE(days->IsWork());
-    EXPECT_TRUE(GlobalTimer::Exist(TimerName()));
+    EXPECT_TRUE(GlobalTimer::Exist(days->TimerName()));
     Frames(2);
     EXPECT_EQ(days->CurrentCount(), 0);
 
@@ -277,14 +324,14 @@ TEST_F(DaysRowAchievementTest, EachPeriodOfPlayAddsOneUntilTheTarget) {
     EXPECT_EQ(days->CurrentCount(), 1);
     EXPECT_EQ(passes, 1);
     EXPECT_TRUE(days->IsWork()) << "a new period starts";
-    EXPECT_EQ(GlobalTimer::GetEndTick(TimerName()).WallDifferenceMs(DateTime::Now()), 24 * DateTime::kMsPerHour);
+    EXPECT_EQ(GlobalTimer::GetEndTick(days->TimerName()).WallDifferenceMs(DateTime::Now()), 24 * DateTime::kMsPerHour);
 
     Hours(24);
     Frames(1);
     EXPECT_EQ(days->CurrentCount(), 2);
     EXPECT_TRUE(days->TargetAchieved());
     EXPECT_FALSE(days->IsWork()) << "no period after the target";
-    EXPECT_FALSE(GlobalTimer::Exist(TimerName()));
+    EXPECT_FALSE(GlobalTimer::Exist(days->TimerName()));
     Hours(48);
     Frames(1);
     EXPECT_EQ(days->CurrentCount(), 2);
@@ -307,20 +354,20 @@ TEST_F(DaysRowAchievementTest, TicksForwardTheRestOfThePeriod) {
 }
 
 TEST_F(DaysRowAchievementTest, AGapLongerThanAPeriodBreaksTheRow) {
-    { GlobalTimer previous(TimerName(), 0.f, 24.f, 0.f, 0.f); }  // last tick now
+    { GlobalTimer previous(OldTimerName(), 0.f, 24.f, 0.f, 0.f); }  // last tick now
     Hours(30);
     DaysRowAchievement* days = AddDays(5, 3);
     days->Load();
     EXPECT_EQ(days->CurrentCount(), 0);
     EXPECT_EQ(engine::Prefs::GetInt(days->CountKey(), -1), 0);
     EXPECT_TRUE(days->IsWork());
-    EXPECT_EQ(GlobalTimer::GetEndTick(TimerName()).WallDifferenceMs(DateTime::Now()), 24 * DateTime::kMsPerHour);
+    EXPECT_EQ(GlobalTimer::GetEndTick(days->TimerName()).WallDifferenceMs(DateTime::Now()), 24 * DateTime::kMsPerHour);
 }
 
 TEST_F(DaysRowAchievementTest, AShorterGapResumesThePeriodAndCountsItWhenItHasRunOut) {
-    { GlobalTimer previous(TimerName(), 0.f, 24.f, 0.f, 0.f); }
+    { GlobalTimer previous(OldTimerName(), 0.f, 24.f, 0.f, 0.f); }
     Hours(20);
-    { GlobalTimer stillRunning(TimerName()); }  // resumed; the stored last tick stays at the start
+    { GlobalTimer stillRunning(OldTimerName()); }  // resumed; the stored last tick stays at the start
     DaysRowAchievement* days = AddDays(5, 2);
     days->Load();
     EXPECT_EQ(days->CurrentCount(), 2);
@@ -343,13 +390,39 @@ TEST_F(DaysRowAchievementTest, AShorterGapResumesThePeriodAndCountsItWhenItHasRu
     EXPECT_EQ(next->CurrentCount(), 4);
 }
 
+TEST_F(DaysRowAchievementTest, TwoRowsKeepTheirOwnTimers) {
+    DaysRowAchievement* week = AddDays(7);
+    DaysRowAchievement* month = AddDays(30);
+    week->Load();
+    month->Load();
+    EXPECT_NE(week->TimerName(), month->TimerName());
+    Hours(24);
+    Frames(1);
+    ASSERT_EQ(week->CurrentCount(), 1);
+    ASSERT_EQ(month->CurrentCount(), 1);
+    engine::Destroy(week->gameObject());
+    engine::Destroy(month->gameObject());
+    Frames(1);
+
+    // Away longer than a period: the first row's fresh timer must not hide the gap from the second.
+    Hours(30);
+    week = AddDays(7);
+    month = AddDays(30);
+    week->Load();
+    month->Load();
+    EXPECT_EQ(week->CurrentCount(), 0);
+    EXPECT_EQ(month->CurrentCount(), 0);
+    EXPECT_TRUE(GlobalTimer::Exist(week->TimerName()));
+    EXPECT_TRUE(GlobalTimer::Exist(month->TimerName()));
+}
+
 TEST_F(DaysRowAchievementTest, PeriodsLongerThanADayAreNotCutToADay) {
     DaysRowAchievement* days = AddDays(3);
     days->periodHours = 36;
     days->periodMinutes = 30;
     days->Load();
     EXPECT_EQ(days->PeriodSeconds(), 36 * 3600 + 30 * 60);
-    EXPECT_EQ(GlobalTimer::GetEndTick(TimerName()).WallDifferenceMs(DateTime::Now()),
+    EXPECT_EQ(GlobalTimer::GetEndTick(days->TimerName()).WallDifferenceMs(DateTime::Now()),
               (36 * 60 + 30) * DateTime::kMsPerMinute);
 }
 
@@ -359,7 +432,7 @@ TEST_F(DaysRowAchievementTest, ACompleteRowStartsNoTimerAndPaysWhenClaimed) {
     DaysRowAchievement* days = AddDays(2, 2);
     days->Load();
     EXPECT_FALSE(days->IsWork());
-    EXPECT_FALSE(GlobalTimer::Exist(TimerName()));
+    EXPECT_FALSE(GlobalTimer::Exist(days->TimerName()));
     days->OnGetRewardEvent();
     EXPECT_EQ(PlayerData::I().Gold(), before + 500.0);
 }

@@ -32,6 +32,10 @@ class DailyRewardTest : public presentationtest::PresentationTest {
 protected:
     void SetUp() override {
         PresentationTest::SetUp();
+        BuildWorld();
+    }
+    // The wallet and the popup manager; a new run of the application makes them again.
+    void BuildWorld() {
         PlayerData::I().Load();
         engine::GameObject* wallet = Make("Player");
         wallet->SetActive(false);
@@ -236,19 +240,60 @@ TEST_F(DailyRewardTest, PeriodEndingDuringTheSessionAdvancesTheRowWithoutOpening
     EXPECT_FALSE(GlobalTimer::Exist(kTimer));
 }
 
-TEST_F(DailyRewardTest, EmptyRewardListOffersNothingInsteadOfFailing) {
+TEST_F(DailyRewardTest, EmptyRewardListOffersNothingAndOpensNoPopup) {
     DailyRewardController* controller = Controller(0, true, true);
     GuiStarter(PopupTemplate(3));
     Frames(1);
-    EXPECT_EQ(controller->RewardDay(), 0);
+    EXPECT_EQ(controller->RewardDay(), -1);
     EXPECT_EQ(StoredCounter(), 0) << "without rewards the counter stays 0";
+    Frames(100);
+    EXPECT_TRUE(gui->HasNoPopUp());
+
+    // A period running out claims nothing either.
+    clock->AdvanceSeconds(24 * 3600 + 1);
+    Frames(1);
+    EXPECT_EQ(controller->RewardDay(), -1);
+    const double before = PlayerData::I().Gold();
+    const GameReward reward{};
+    controller->ApplyReward(&reward);
+    EXPECT_EQ(PlayerData::I().Gold(), before);
+}
+
+TEST_F(DailyRewardTest, AClaimableDaySurvivesARestartUntilItIsPaid) {
+    StoreCounter(3);
+    StoreTimer(25, 1, 0.5);  // the period ended an hour ago
+    DailyRewardController* controller = Controller(7);
+    Frames(1);
+    ASSERT_EQ(controller->RewardDay(), 3);
+
+    // The player leaves without pressing the button.
+    auto restart = [this] {
+        engine::Engine::Reset();
+        BuildWorld();
+        DailyRewardController* next = Controller(7);
+        GuiStarter(PopupTemplate(7));
+        Frames(1);
+        return next;
+    };
+    controller = restart();
+    EXPECT_EQ(controller->RewardDay(), 3);
+    EXPECT_EQ(controller->DayCounter(), 4) << "no second advance";
     Frames(100);
     DailyRewardPU* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->RewardDay(), -1);
+    EXPECT_EQ(popup->RewardToPay().coins, 400);
     const double before = PlayerData::I().Gold();
-    popup->Apply_Click();
-    EXPECT_EQ(PlayerData::I().Gold(), before);
+    Line(popup, 3)->getButton->Press();
+    EXPECT_EQ(PlayerData::I().Gold(), before + 400.0);
+
+    // Paid: nothing is due after the next restart, and a direct claim pays nothing.
+    controller = restart();
+    EXPECT_EQ(controller->RewardDay(), -1);
+    Frames(100);
+    EXPECT_TRUE(gui->HasNoPopUp());
+    const double after = PlayerData::I().Gold();
+    controller->ApplyReward(&controller->Rewards()[0]);
+    EXPECT_EQ(PlayerData::I().Gold(), after);
 }
 
 TEST_F(DailyRewardTest, ASecondControllerRemovesItself) {

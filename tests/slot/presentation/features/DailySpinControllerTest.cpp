@@ -163,7 +163,7 @@ TEST_F(DailySpinControllerTest, ThePeriodIsSplitIntoDaysHoursAndMinutesBeforeThe
     }
 }
 
-TEST_F(DailySpinControllerTest, ACountdownGoesOnAcrossRestartsAndAnAvailableSpinDoesNot) {
+TEST_F(DailySpinControllerTest, ACountdownAndAnAvailableSpinBothGoOnAcrossRestarts) {
     MakeController();
     Frames(1);
     const DateTime end = GlobalTimer::GetEndTick(kName);
@@ -189,7 +189,16 @@ TEST_F(DailySpinControllerTest, ACountdownGoesOnAcrossRestartsAndAnAvailableSpin
     EXPECT_FALSE(daily->IsWork());
     EXPECT_FALSE(GlobalTimer::Exist(kName));
 
-    // A new run forgets it and counts a whole period again.
+    // A new run keeps it too, until it is taken.
+    daily = Restart();
+    EXPECT_TRUE(DailySpinController::HaveDailySpin());
+    EXPECT_FALSE(daily->IsWork());
+    EXPECT_FALSE(GlobalTimer::Exist(kName));
+    daily->OpenSpinGame();
+    for (int f = 0; f < 600 && DailySpinController::HaveDailySpin(); ++f) Frames(1);
+    ASSERT_FALSE(DailySpinController::HaveDailySpin());
+
+    // Taken: the next run counts a whole period again.
     daily = Restart();
     EXPECT_FALSE(DailySpinController::HaveDailySpin());
     EXPECT_TRUE(daily->IsWork());
@@ -207,7 +216,8 @@ TEST_F(DailySpinControllerTest, TheDailySpinOpensTheScreenPaysTheWheelAndCountsA
     std::vector<bool> spinInteractable;
     inst->CreateEvent.Subscribe(
         [&spinInteractable](WheelController* wheel) { spinInteractable.push_back(wheel->spinButton->interactable); });
-    inst->Create(1.f, true);
+    daily->OpenSpinGame();
+    ASSERT_NE(inst->MiniGame(), nullptr) << "the daily spin opens a wheel of its own";
     for (int f = 0; f < 60 && spinInteractable.empty(); ++f) Frames(1);
     ASSERT_EQ(spinInteractable.size(), 1u);
     EXPECT_TRUE(spinInteractable[0]) << "a waiting spin unblocks the wheel";
@@ -233,26 +243,33 @@ TEST_F(DailySpinControllerTest, TheDailySpinOpensTheScreenPaysTheWheelAndCountsA
     EXPECT_EQ(text->text(), "00:00:59");
 }
 
-TEST_F(DailySpinControllerTest, AWheelOpenedByAnotherFeaturePaysAndRestartsThePeriod) {
-    DailySpinController* daily = MakeController();
-    Frames(1);
-    Seconds(5 * 3600.0);
-    const double gold = PlayerData::I().Gold();
-    std::vector<bool> spinInteractable;
-    inst->CreateEvent.Subscribe(
-        [&spinInteractable](WheelController* wheel) { spinInteractable.push_back(wheel->spinButton->interactable); });
+TEST_F(DailySpinControllerTest, AWheelOpenedByAnotherFeatureIsNeitherPaidNorTakesTheSpin) {
+    // Counting, and then with a spin waiting: the machine's scatter wheel is the machine's.
+    for (const bool spinWaiting : {false, true}) {
+        SCOPED_TRACE(spinWaiting);
+        engine::Engine::Reset();
+        GlobalTimer::RemoveTimerPrefs(kName);
+        BuildScene();
+        DailySpinController* daily = MakeController(0, 1);
+        Frames(1);
+        Seconds(spinWaiting ? 61.0 : 30.0);
+        ASSERT_EQ(DailySpinController::HaveDailySpin(), spinWaiting);
+        const DateTime start = GlobalTimer::GetStartTick(kName);
+        const double gold = PlayerData::I().Gold();
 
-    inst->Create(1.f, true);  // as the machine's scatter opens it
-    RunWheel();               // the instantiator spins it by itself; nothing closes it
-    ASSERT_EQ(spinInteractable.size(), 1u);
-    EXPECT_FALSE(spinInteractable[0]) << "no daily spin waiting: the wheel stays blocked";
-    EXPECT_EQ(PlayerData::I().Gold(), gold + 300.0);
-    EXPECT_TRUE(daily->IsWork());
-    EXPECT_EQ(GlobalTimer::GetStartTick(kName).WallDifferenceMs(DateTime::Now()), 0);
-    EXPECT_EQ(StoredPeriodMs(), 24 * kMsPerHour);
+        inst->Create(1.f, true);  // as the machine's scatter opens it
+        RunWheel();               // the instantiator spins it by itself; nothing closes it
+        EXPECT_EQ(PlayerData::I().Gold(), gold) << "the daily spin pays only its own wheel";
+        EXPECT_EQ(DailySpinController::HaveDailySpin(), spinWaiting);
+        EXPECT_TRUE(gui->HasNoPopUp()) << "no daily spin screen";
+        if (!spinWaiting) {
+            EXPECT_EQ(GlobalTimer::GetStartTick(kName).WallDifferenceMs(start), 0);
+        }
+        EXPECT_EQ(daily->IsWork(), !spinWaiting);
+    }
 }
 
-TEST_F(DailySpinControllerTest, TheEndOfThePeriodUnblocksALiveWheel) {
+TEST_F(DailySpinControllerTest, TheEndOfThePeriodLeavesAnotherFeaturesWheelBlocked) {
     MakeController(0, 1);
     Frames(1);
     inst->Create(1.f, true);
@@ -265,8 +282,8 @@ TEST_F(DailySpinControllerTest, TheEndOfThePeriodUnblocksALiveWheel) {
     Frames(1);
     EXPECT_TRUE(DailySpinController::HaveDailySpin());
     EXPECT_EQ(timePassed, 1);
-    EXPECT_TRUE(wheel->spinButton->interactable);
-    EXPECT_TRUE(wheel->backGroundButton->interactable);
+    EXPECT_FALSE(wheel->spinButton->interactable);
+    EXPECT_FALSE(wheel->backGroundButton->interactable);
 }
 
 TEST_F(DailySpinControllerTest, ASecondControllerRemovesItselfAndTheFirstKeepsCounting) {

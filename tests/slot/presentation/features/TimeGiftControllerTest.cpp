@@ -122,7 +122,8 @@ TEST_F(TimeGiftControllerTest, GiftsAreDrawnFromMinUpToButNotIncludingMax) {
     const std::vector<Case> cases{
         {10, 20, 0.0, 10}, {10, 20, 0.95, 19}, {10, 20, 1.0, 19}, {7, 7, 0.5, 7}, {7, 7, 1.0, 7},
     };
-    TimeGiftController* gift = MakeController();
+    // An empty interval: a gift is ready at every frame.
+    TimeGiftController* gift = MakeController(0);
     Frames(1);
     for (const Case& c : cases) {
         gift->minCoins = c.min;
@@ -130,18 +131,67 @@ TEST_F(TimeGiftControllerTest, GiftsAreDrawnFromMinUpToButNotIncludingMax) {
         engine::Random::ClearScript();
         engine::Random::Script({c.unit});
         int coins = -1;
+        ASSERT_TRUE(gift->HaveGift());
         gift->ApplyReward(coins);
         EXPECT_EQ(coins, c.coins) << c.min << ".." << c.max << " at " << c.unit;
+        Frames(1);
     }
     engine::Random::ClearScript();
     const engine::LogCapture quiet;
     gift->minCoins = 10;
     gift->maxCoins = 20;
     for (int i = 0; i < 500; ++i) {
+        Frames(1);
         int coins = -1;
         gift->ApplyReward(coins);
         ASSERT_GE(coins, 10);
         ASSERT_LT(coins, 20);
+    }
+}
+
+TEST_F(TimeGiftControllerTest, OnlyAReadyGiftPaysAndOnlyOnce) {
+    TimeGiftController* gift = MakeController();
+    Frames(1);
+    Seconds(5 * 60.0);
+    const double gold = PlayerData::I().Gold();
+    const DateTime start = GlobalTimer::GetStartTick(kName);
+    int coins = -1;
+    gift->ApplyReward(coins);  // nothing ready yet
+    EXPECT_EQ(coins, 0);
+    EXPECT_EQ(PlayerData::I().Gold(), gold);
+    EXPECT_EQ(GlobalTimer::GetStartTick(kName).WallDifferenceMs(start), 0) << "the interval goes on";
+    EXPECT_TRUE(raised.empty());
+
+    Seconds(15 * 60.0);
+    ASSERT_TRUE(gift->HaveGift());
+    gift->ApplyReward(coins);
+    const int paid = coins;
+    EXPECT_GE(paid, 10);
+    gift->ApplyReward(coins);  // a double tap
+    EXPECT_EQ(coins, 0);
+    EXPECT_EQ(PlayerData::I().Gold(), gold + paid);
+    EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TimeGiftControllerTest, AReadyGiftSurvivesARestartUntilItIsTaken) {
+    for (const bool countGlobalTime : {false, true}) {
+        SCOPED_TRACE(countGlobalTime);
+        TimeGiftController* gift = Restart(countGlobalTime);
+        Seconds(20 * 60.0);
+        ASSERT_TRUE(gift->HaveGift());
+
+        gift = Restart(countGlobalTime);
+        EXPECT_TRUE(gift->HaveGift());
+        EXPECT_EQ(raised, (std::vector<bool>{true}));
+        const double gold = PlayerData::I().Gold();
+        int coins = 0;
+        gift->ApplyReward(coins);
+        EXPECT_EQ(PlayerData::I().Gold(), gold + coins);
+        EXPECT_GE(coins, 10);
+
+        gift = Restart(countGlobalTime);
+        EXPECT_FALSE(gift->HaveGift()) << "taken: a new interval counts";
+        EXPECT_TRUE(gift->IsWork());
     }
 }
 

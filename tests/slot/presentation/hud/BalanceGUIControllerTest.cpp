@@ -88,11 +88,13 @@ TEST_F(BalanceGUIControllerTest, FallsAndLoadsShowAtOnce) {
     EXPECT_EQ(Shown(), "700");
     wallet->LoadCoinsEvent.Invoke(5000);
     EXPECT_EQ(Shown(), "5,000");
-    // The counter goes on from its own last value (700), so a rise counts up from there.
-    wallet->AddCoins(50.0);
+    // The counter starts from the loaded value: a rise counts up from 5,000, not from 700.
+    wallet->ChangeCoinsEvent.Invoke(5050);
     Frames(1);
-    EXPECT_GE(Number(Shown()), 700);
-    EXPECT_LT(Number(Shown()), 750);
+    EXPECT_GE(Number(Shown()), 5000);
+    EXPECT_LT(Number(Shown()), 5050);
+    Frames(70);
+    EXPECT_EQ(Shown(), "5,050");
 }
 
 TEST_F(BalanceGUIControllerTest, ABalanceBelowOneShowsTheZeroText) {

@@ -67,23 +67,31 @@ TEST_F(SceneScalerTest, FollowsScreenAndSettingChangesOnTheNextFrame) {
     EXPECT_NEAR(ScaleNow(), 1.f, 1e-5f);  // r 0.71 below 1, Height_Width 1: 1
 }
 
-TEST_F(SceneScalerTest, TwoPointFormulaGoesFromOneToLerpScale) {
-    engine::Screen::SetSize(1000, 1000);  // ratio 1
+TEST_F(SceneScalerTest, TwoPointFormulaDividesByTheProduct) {
+    // scale = (ratio - base) / ((lerpRatio - base) * (lerpScale - 1)) + 1, base 0.75, lerpRatio 1.
+    struct Case {
+        int width;
+        float lerpScale, expected;
+    };
+    const Case cases[] = {
+        {1000, 2.f, 2.f},    // at lerpRatio with lerpScale 2 both readings agree
+        {1000, 1.5f, 3.f},   // at lerpRatio: 1 + 1 / (1.5 - 1), not 1.5
+        {875, 1.5f, 2.f},    // half way from base to lerpRatio
+        {750, 1.5f, 1.f},    // the base ratio
+        {1500, 2.5f, 3.f},   // beyond lerpRatio: 0.75 / 0.375 + 1
+        {1000, 0.5f, -1.f},  // below 1 the divisor turns negative
+    };
+    engine::Screen::SetSize(1000, 1000);
     MakeScaler();
     scaler->useLerpScale = true;
     scaler->lerpRatio = 1.f;
-    scaler->lerpScale = 2.f;
-    Frames(1);
-    EXPECT_NEAR(ScaleNow(), 2.f, 1e-5f);
-    scaler->lerpScale = 1.5f;
-    Frames(1);
-    EXPECT_NEAR(ScaleNow(), 1.5f, 1e-5f) << "the scale at lerpRatio is lerpScale";
-    engine::Screen::SetSize(875, 1000);  // ratio 0.875, half way from base to lerpRatio
-    Frames(1);
-    EXPECT_NEAR(ScaleNow(), 1.25f, 1e-5f);
-    engine::Screen::SetSize(750, 1000);  // the base ratio
-    Frames(1);
-    EXPECT_NEAR(ScaleNow(), 1.f, 1e-5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x1000 lerpScale " << c.lerpScale);
+        engine::Screen::SetSize(c.width, 1000);
+        scaler->lerpScale = c.lerpScale;
+        Frames(1);
+        EXPECT_NEAR(ScaleNow(), c.expected, 1e-5f);
+    }
 }
 
 TEST_F(SceneScalerTest, WithoutASlopeTheScaleStays) {

@@ -114,7 +114,7 @@ TEST_F(GuiControllerTest, WindowsOpenInOrderAndCloseOnceEach) {
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"first opened", "first closed", "second closed"}));
 }
 
-TEST_F(GuiControllerTest, CloseDuringTheOpeningLeavesTheControlsOff) {
+TEST_F(GuiControllerTest, CloseDuringTheOpeningLeavesTheControlsOffAndTheWindowNeverVisible) {
     Vantor::WindowOpions options(FadeAnim{0.2f}, FadeAnim{1.f});
     options.position = Vantor::Position::Center;
     const engine::Ref<PopUpsController> window = gui->ShowPopUp(Template("shop", options), journal.Note("closed"));
@@ -123,7 +123,7 @@ TEST_F(GuiControllerTest, CloseDuringTheOpeningLeavesTheControlsOff) {
     Frames(20);  // the opening has ended, the closing runs
     ASSERT_TRUE(window);
     EXPECT_FALSE(ButtonOf(window.Get())->interactable);
-    EXPECT_TRUE(window->IsVisible());
+    EXPECT_FALSE(window->IsVisible());
     Frames(60);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"closed"}));
     EXPECT_FALSE(window);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,9 @@ TEST_F(FortuneWheelInstantiatorTest, TheBetLevelScalesEverySectorTruncated) {
         float betLevel;
         int first, fifth;  // of 100 and 500 coins
     };
-    for (const Case& c : std::vector<Case>{{2.5f, 250, 1250}, {0.3f, 30, 150}, {0.001f, 0, 0}}) {
+    const int largest = std::numeric_limits<int>::max();
+    for (const Case& c :
+         std::vector<Case>{{2.5f, 250, 1250}, {0.3f, 30, 150}, {0.001f, 0, 0}, {1e9f, largest, largest}}) {
         inst->Create(c.betLevel, true);
         ASSERT_NE(inst->MiniGame(), nullptr);
         std::vector<VantorFW::Sector*> sectors =
