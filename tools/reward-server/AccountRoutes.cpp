@@ -1,9 +1,6 @@
 // Login of the host layer, account changes, the coin service and the custom coins.
-#include <openssl/rand.h>
-
 #include <regex>
 
-#include "engine/Hash.h"
 #include "tools/reward-server/HeaderSigner.h"
 #include "tools/reward-server/RouteHelpers.h"
 
@@ -24,7 +21,6 @@ constexpr const char* kInviteNote = "invite";
 constexpr const char* kCustomCoinNote = "custom_coin";
 constexpr const char* kEmailPattern = R"(^[A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,}$)";
 constexpr const char* kCountryPattern = "^[A-Z]{2}$";
-constexpr int kTokenBytes = 16;
 
 constexpr int kStatusMissingHeader = 1001;
 constexpr int kStatusMalformedHeader = 1002;
@@ -34,21 +30,18 @@ constexpr int kStatusBadEmail = 120;
 constexpr int kStatusInsufficientCoins = 301;
 constexpr int kStatusUnknownCoin = 302;
 
-std::string NewToken() {
-    unsigned char bytes[kTokenBytes];
-    if (RAND_bytes(bytes, kTokenBytes) != 1) throw std::runtime_error("no random bytes for a token");
-    return engine::Hash::ToHex(std::string_view(reinterpret_cast<const char*>(bytes), kTokenBytes));
-}
-
 std::string TextOr(const nlohmann::json& object, const char* member, const std::string& fallback) {
-    return object.is_object() && object.contains(member) && object[member].is_string() ? object[member].get<std::string>() : fallback;
+    return object.is_object() && object.contains(member) && object[member].is_string()
+               ? object[member].get<std::string>()
+               : fallback;
 }
 
 // A player reached by a new friend's login: rebates, the old-invited reward and the invite task.
 void RecordInvitation(RequestContext& c, const PlayerStore::Player& inviter, int64_t friendId) {
     c.store.AddInvitation(inviter.userId, friendId, c.day);
     auto credit = [&](const std::string& account, const char* pointer) {
-        c.store.AddMoney(inviter.userId, account, ToMicros(c.fixtures.At("invite", pointer).get<double>()), kInviteNote, c.nowMs);
+        c.store.AddMoney(inviter.userId, account, ToMicros(c.fixtures.At("invite", pointer).get<double>()), kInviteNote,
+                         c.nowMs);
     };
     credit(kPendingInviteCoin, "/friendRebate/inviteReward");
     credit(WithdrawAccount(kTypeOldInvited), "/oldInvited/singleInviteAmount");
@@ -70,8 +63,11 @@ nlohmann::json CoinModel(const RequestContext& c, const nlohmann::json& config) 
     const double coin = c.Balance(CoinAccount(sysCode));
     char balance[64];
     std::snprintf(balance, sizeof balance, "%.2f", coin);
-    return {{"coin", coin}, {"sysCode", sysCode}, {"totalAdd", FromMicros(c.store.TotalAdded(c.Id(), CoinAccount(sysCode)))},
-            {"convertCoin", config.at("convertCoin")}, {"balance", balance}};
+    return {{"coin", coin},
+            {"sysCode", sysCode},
+            {"totalAdd", FromMicros(c.store.TotalAdded(c.Id(), CoinAccount(sysCode)))},
+            {"convertCoin", config.at("convertCoin")},
+            {"balance", balance}};
 }
 
 double CoinCount(const RequestContext& c) {
@@ -92,7 +88,8 @@ Reply CoinChange(RequestContext& c, bool add) {
     const std::string sysCode = c.Text(kSysCodeMember);
     const auto* config = FindCoin(c, sysCode);
     if (config == nullptr) return Reply::Refuse(kStatusUnknownCoin, "unknown coin");
-    const std::string backup = c.Member(kBackupMember) != nullptr && c.Member(kBackupMember)->is_string() ? c.Text(kBackupMember) : "";
+    const std::string backup =
+        c.Member(kBackupMember) != nullptr && c.Member(kBackupMember)->is_string() ? c.Text(kBackupMember) : "";
     const int64_t amount = ToMicros(CoinCount(c));
     const std::string account = CoinAccount(sysCode);
     const int64_t before = c.store.Balance(c.Id(), account);
@@ -100,8 +97,12 @@ Reply CoinChange(RequestContext& c, bool add) {
     const int64_t requestNo = c.store.AddMoney(c.Id(), account, add ? amount : -amount, backup, c.nowMs);
     return Reply::Ok({{"optCoin", FromMicros(amount)},
                       {"userCoin", *config},
-                      {"userCoinDetail", {{"backup", backup}, {"requestNo", std::to_string(requestNo)}, {"beforeCoin", FromMicros(before)},
-                                          {"actualCoin", c.Balance(account)}, {"operateCoin", FromMicros(amount)}}}});
+                      {"userCoinDetail",
+                       {{"backup", backup},
+                        {"requestNo", std::to_string(requestNo)},
+                        {"beforeCoin", FromMicros(before)},
+                        {"actualCoin", c.Balance(account)},
+                        {"operateCoin", FromMicros(amount)}}}});
 }
 
 }  // namespace
@@ -109,9 +110,12 @@ Reply CoinChange(RequestContext& c, bool add) {
 Reply HostLogin(RequestContext& c) {
     if (c.header.is_null()) return Reply{kStatusMissingHeader, "missing request header", nlohmann::json::object(), 401};
     switch (HeaderSigner::Verify(c.header, c.settings.signingKey)) {
-        case HeaderSigner::Check::Malformed: return Reply{kStatusMalformedHeader, "malformed request header", nlohmann::json::object(), 401};
-        case HeaderSigner::Check::BadSignature: return Reply{kStatusBadLogin, "bad signature", nlohmann::json::object(), 401};
-        case HeaderSigner::Check::Good: break;
+        case HeaderSigner::Check::Malformed:
+            return Reply{kStatusMalformedHeader, "malformed request header", nlohmann::json::object(), 401};
+        case HeaderSigner::Check::BadSignature:
+            return Reply{kStatusBadLogin, "bad signature", nlohmann::json::object(), 401};
+        case HeaderSigner::Check::Good:
+            break;
     }
     const std::string stamp = c.header[HeaderSigner::kTimeMember].get<std::string>();
     const int64_t skew = c.settings.loginMaxSkewSeconds;
@@ -121,21 +125,23 @@ Reply HostLogin(RequestContext& c) {
     }
     const std::string prdid = c.header[HeaderSigner::kFirstMember].get<std::string>();
     const std::string deviceId = c.header[HeaderSigner::kSecondMember].get<std::string>();
-    const nlohmann::json loginConfig = c.Member(kLoginConfigMember) != nullptr ? *c.Member(kLoginConfigMember) : nlohmann::json::object();
+    const nlohmann::json loginConfig =
+        c.Member(kLoginConfigMember) != nullptr ? *c.Member(kLoginConfigMember) : nlohmann::json::object();
 
     auto existing = c.store.FindPlayer(prdid, deviceId);
     const bool newUser = !existing;
     if (newUser) {
         std::string country = c.fixtures.At("login", "/defaultCountry").get<std::string>();
-        if (const auto* wanted = c.Member(kCountryMember); wanted != nullptr && wanted->is_string() &&
-                                                           std::regex_match(wanted->get<std::string>(), std::regex(kCountryPattern))) {
+        if (const auto* wanted = c.Member(kCountryMember);
+            wanted != nullptr && wanted->is_string() &&
+            std::regex_match(wanted->get<std::string>(), std::regex(kCountryPattern))) {
             country = wanted->get<std::string>();
         }
         std::optional<PlayerStore::Player> inviter;
         if (const auto* code = c.Member(kInviterMember); code != nullptr && code->is_string()) {
             inviter = c.store.FindPlayerByInviteCode(code->get<std::string>());
         }
-        existing = c.store.CreatePlayer(prdid, deviceId, NewToken(), country, c.nowMs, inviter ? inviter->userId : 0);
+        existing = c.store.CreatePlayer(prdid, deviceId, country, c.nowMs, inviter ? inviter->userId : 0);
         c.player = existing;
         for (const auto& [account, amount] : c.fixtures.At("player", "/balances").items()) {
             c.Credit(account, amount.get<double>(), kStartNote);
@@ -147,15 +153,28 @@ Reply HostLogin(RequestContext& c) {
 
     const auto [currency, symbol] = CurrencyOf(c);
     const auto& me = c.Me();
-    const nlohmann::json account = {
-        {"accessToken", me.token}, {"activityChannel", c.fixtures.At("login", "/activityChannel")}, {"countryCode", me.countryCode},
-        {"ctime", std::to_string(me.ctimeMs)}, {"newUser", newUser}, {"userId", me.userId}, {"currentTimeStamp", c.nowMs},
-        {"inviteCode", me.inviteCode}, {"deviceId", me.deviceId}, {"email", me.email}, {"symbol", symbol}, {"currency", currency}};
-    nlohmann::json header = {{HeaderSigner::kFirstMember, prdid}, {HeaderSigner::kSecondMember, deviceId},
-                             {"userId", std::to_string(me.userId)}, {"token", me.token},
-                             {"channel", TextOr(loginConfig, "channel", "")}, {"cversion", TextOr(loginConfig, "cversion", "")}};
+    const std::string token = HeaderSigner::AccessToken(me.userId, c.settings.signingKey);
+    const nlohmann::json account = {{"accessToken", token},
+                                    {"activityChannel", c.fixtures.At("login", "/activityChannel")},
+                                    {"countryCode", me.countryCode},
+                                    {"ctime", std::to_string(me.ctimeMs)},
+                                    {"newUser", newUser},
+                                    {"userId", me.userId},
+                                    {"currentTimeStamp", c.nowMs},
+                                    {"inviteCode", me.inviteCode},
+                                    {"deviceId", me.deviceId},
+                                    {"email", me.email},
+                                    {"symbol", symbol},
+                                    {"currency", currency}};
+    nlohmann::json header = {{HeaderSigner::kFirstMember, prdid},
+                             {HeaderSigner::kSecondMember, deviceId},
+                             {"userId", std::to_string(me.userId)},
+                             {"token", token},
+                             {"channel", TextOr(loginConfig, "channel", "")},
+                             {"cversion", TextOr(loginConfig, "cversion", "")}};
     HeaderSigner::Sign(header, c.NowSeconds(), c.settings.signingKey);
-    return Reply::Ok({{"loginInfo", {{"accountDto", account}, {"configDto", c.fixtures.At("login", "/configDto")}}}, {"header", header}});
+    return Reply::Ok({{"loginInfo", {{"accountDto", account}, {"configDto", c.fixtures.At("login", "/configDto")}}},
+                      {"header", header}});
 }
 
 Reply ChangeCountry(RequestContext& c) {
@@ -168,7 +187,8 @@ Reply ChangeCountry(RequestContext& c) {
 
 Reply BindEmail(RequestContext& c) {
     const std::string email = c.Text(kEmailMember);
-    if (email.size() > 254 || !std::regex_match(email, std::regex(kEmailPattern))) return Reply::Refuse(kStatusBadEmail, "bad e-mail address");
+    if (email.size() > 254 || !std::regex_match(email, std::regex(kEmailPattern)))
+        return Reply::Refuse(kStatusBadEmail, "bad e-mail address");
     c.store.SetEmail(c.Id(), email);
     return Reply::Ok({{kEmailMember, email}});
 }
@@ -198,7 +218,8 @@ Reply CoinAdd(RequestContext& c) { return CoinChange(c, true); }
 Reply CoinSub(RequestContext& c) { return CoinChange(c, false); }
 
 Reply CustomCoinTotal(RequestContext& c) {
-    return Reply::Ok({{"coin", c.Balance(kCustomCoinAccount)}, {"showRate", c.fixtures.At("rewards", "/customCoin/showRate")}});
+    return Reply::Ok(
+        {{"coin", c.Balance(kCustomCoinAccount)}, {"showRate", c.fixtures.At("rewards", "/customCoin/showRate")}});
 }
 
 Reply CustomCoinAdd(RequestContext& c) {

@@ -61,7 +61,9 @@ void BookRebate(RequestContext& c, const Rebate& rebate, const char* note) {
 
 nlohmann::json RebateReply(const RequestContext& c, const Rebate& rebate) {
     const double coins = c.Balance(kScoreAccount);
-    return {{"addCoin", rebate.addCoin}, {"coins", coins}, {"addBonus", rebate.addBonus},
+    return {{"addCoin", rebate.addCoin},
+            {"coins", coins},
+            {"addBonus", rebate.addBonus},
             {"bonus", FromMicros(c.store.Counter(c.Id(), c.day, kCountBonusMicros))}};
 }
 
@@ -86,7 +88,8 @@ Reply WheelDraw(RequestContext& c) {
     const auto& sector = sectors.at(pick(c.random));
     const int64_t id = sector.at("id").get<int64_t>();
     const auto& prize = wheel.at("prizes").at(std::to_string(id));
-    const Rebate rebate{prize.at("addCoin").get<double>(), prize.at("addBonus").get<double>(), prize.at("withdrawAmount").get<double>()};
+    const Rebate rebate{prize.at("addCoin").get<double>(), prize.at("addBonus").get<double>(),
+                        prize.at("withdrawAmount").get<double>()};
     BookRebate(c, rebate, kWheelNote);
     nlohmann::json data = RebateReply(c, rebate);
     data["wheelId"] = id;
@@ -145,9 +148,11 @@ Reply DoubleReward(RequestContext& c) {
     c.store.AddMoney(c.Id(), grant->account, grant->micros, kDoubleNote, c.nowMs);
     grant->doubled = true;
     c.store.SetGrant(c.Id(), gameCode, *grant);
-    const std::string sysCode = grant->account == kScoreAccount ? c.fixtures.At("rewards", "/award/sysCode").get<std::string>()
-                                                                : grant->account.substr(std::string(CoinAccount("")).size());
-    return Reply::Ok({{"award", Award(c, FromMicros(grant->micros), 0)}, {"userCoin", UserCoin(c, grant->account, sysCode)}});
+    const std::string sysCode = grant->account == kScoreAccount
+                                    ? c.fixtures.At("rewards", "/award/sysCode").get<std::string>()
+                                    : grant->account.substr(std::string(CoinAccount("")).size());
+    return Reply::Ok(
+        {{"award", Award(c, FromMicros(grant->micros), 0)}, {"userCoin", UserCoin(c, grant->account, sysCode)}});
 }
 
 Reply AchievementData(RequestContext& c) {
@@ -183,16 +188,23 @@ Reply GuessColorPlay(RequestContext& c) {
         c.Credit(kScoreAccount, rebate.addCoin, kGuessNote);
         c.store.AddCounter(c.Id(), c.day, kCountBonusMicros, ToMicros(rebate.addBonus));
     }
-    return Reply::Ok({{"addBonus", rebate.addBonus}, {"addCoin", rebate.addCoin},
-                      {"bonus", FromMicros(c.store.Counter(c.Id(), c.day, kCountBonusMicros))}, {"coin", c.Balance(kScoreAccount)},
-                      {"rate", win.at("rate")}, {"result", result}, {"rewardType", won ? win.at("rewardType").get<int64_t>() : 0},
-                      {"wheelId", 0}, {"withdrawAmount", won ? win.at("withdrawAmount").get<double>() : 0.0}});
+    return Reply::Ok({{"addBonus", rebate.addBonus},
+                      {"addCoin", rebate.addCoin},
+                      {"bonus", FromMicros(c.store.Counter(c.Id(), c.day, kCountBonusMicros))},
+                      {"coin", c.Balance(kScoreAccount)},
+                      {"rate", win.at("rate")},
+                      {"result", result},
+                      {"rewardType", won ? win.at("rewardType").get<int64_t>() : 0},
+                      {"wheelId", 0},
+                      {"withdrawAmount", won ? win.at("withdrawAmount").get<double>() : 0.0}});
 }
 
 Reply RateConfig(RequestContext& c) { return Reply::Ok(c.fixtures.At("events", "/rate")); }
 
 Reply AffiliateConfirm(RequestContext& c) {
-    Reply reply = ClaimOnce(c, kClaimAffiliate, c.day, [&] { return Reply::Ok({{"confirmed", c.fixtures.At("events", "/affiliate/confirmed")}}); });
+    Reply reply = ClaimOnce(c, kClaimAffiliate, c.day, [&] {
+        return Reply::Ok({{"confirmed", c.fixtures.At("events", "/affiliate/confirmed")}});
+    });
     reply.data = reply.data.at("confirmed");
     return reply;
 }

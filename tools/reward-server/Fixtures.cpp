@@ -7,15 +7,16 @@
 namespace rewardserver {
 namespace {
 constexpr const char* kSuffix = ".json";
-constexpr const char* kRequiredFiles[] = {"login", "scene-config", "client-config", "events", "rewards", "withdraw",
-                                          "malls", "bonus", "tasks", "invite", "offerwall", "player"};
+constexpr const char* kRequiredFiles[] = {"login", "scene-config", "client-config", "events", "rewards",   "withdraw",
+                                          "malls", "bonus",        "tasks",         "invite", "offerwall", "player"};
 }  // namespace
 
 Fixtures Fixtures::Load(const std::string& folder) {
     namespace fs = std::filesystem;
     Fixtures fixtures;
     std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error)) throw std::runtime_error("fixture folder not found: " + folder);
+    if (folder.empty() || !fs::is_directory(folder, error))
+        throw std::runtime_error("fixture folder not found: " + folder);
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != kSuffix) continue;
         std::ifstream in(entry.path());
@@ -24,7 +25,8 @@ Fixtures Fixtures::Load(const std::string& folder) {
         fixtures.files_[entry.path().stem().string()] = std::move(doc);
     }
     for (const char* name : kRequiredFiles) {
-        if (!fixtures.files_.contains(name)) throw std::runtime_error(std::string("fixture file missing: ") + name + kSuffix);
+        if (!fixtures.files_.contains(name))
+            throw std::runtime_error(std::string("fixture file missing: ") + name + kSuffix);
     }
     return fixtures;
 }

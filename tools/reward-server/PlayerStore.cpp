@@ -12,7 +12,7 @@ constexpr const char* kLifetimeDay = "*";
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players(
-  user_id INTEGER PRIMARY KEY AUTOINCREMENT, prdid TEXT NOT NULL, device_id TEXT NOT NULL, token TEXT NOT NULL,
+  user_id INTEGER PRIMARY KEY AUTOINCREMENT, prdid TEXT NOT NULL, device_id TEXT NOT NULL,
   invite_code TEXT NOT NULL DEFAULT '', country_code TEXT NOT NULL, email TEXT NOT NULL DEFAULT '',
   ctime INTEGER NOT NULL, level INTEGER NOT NULL DEFAULT 0, inviter_id INTEGER NOT NULL DEFAULT 0,
   UNIQUE(prdid, device_id));
@@ -53,16 +53,16 @@ constexpr const char* kSeedIds =
     "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'players')";
 
 constexpr const char* kFindPlayer =
-    "SELECT user_id, prdid, device_id, token, invite_code, country_code, email, ctime, level, inviter_id FROM players "
+    "SELECT user_id, prdid, device_id, invite_code, country_code, email, ctime, level, inviter_id FROM players "
     "WHERE prdid = ?1 AND device_id = ?2";
 constexpr const char* kFindPlayerById =
-    "SELECT user_id, prdid, device_id, token, invite_code, country_code, email, ctime, level, inviter_id FROM players "
+    "SELECT user_id, prdid, device_id, invite_code, country_code, email, ctime, level, inviter_id FROM players "
     "WHERE user_id = ?1";
 constexpr const char* kFindPlayerByCode =
-    "SELECT user_id, prdid, device_id, token, invite_code, country_code, email, ctime, level, inviter_id FROM players "
+    "SELECT user_id, prdid, device_id, invite_code, country_code, email, ctime, level, inviter_id FROM players "
     "WHERE invite_code = ?1 AND invite_code <> ''";
 constexpr const char* kInsertPlayer =
-    "INSERT INTO players(prdid, device_id, token, country_code, ctime, inviter_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
+    "INSERT INTO players(prdid, device_id, country_code, ctime, inviter_id) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kSetInviteCode = "UPDATE players SET invite_code = ?2 WHERE user_id = ?1";
 constexpr const char* kSetCountry = "UPDATE players SET country_code = ?2 WHERE user_id = ?1";
 constexpr const char* kSetEmail = "UPDATE players SET email = ?2 WHERE user_id = ?1";
@@ -71,7 +71,8 @@ constexpr const char* kBalance = "SELECT micros, added_micros FROM accounts WHER
 constexpr const char* kUpsertAccount =
     "INSERT INTO accounts(user_id, name, micros, added_micros) VALUES(?1, ?2, ?3, max(?3, 0)) "
     "ON CONFLICT(user_id, name) DO UPDATE SET micros = micros + ?3, added_micros = added_micros + max(?3, 0)";
-constexpr const char* kInsertLedger = "INSERT INTO ledger(user_id, account, micros, note, ctime) VALUES(?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kInsertLedger =
+    "INSERT INTO ledger(user_id, account, micros, note, ctime) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kLedger =
     "SELECT id, account, micros, note, ctime FROM ledger WHERE user_id = ?1 AND account = ?2 "
     "ORDER BY id DESC LIMIT ?4 OFFSET ?3";
@@ -80,7 +81,8 @@ constexpr const char* kAddCounter =
     "INSERT INTO counters(user_id, day, name, value) VALUES(?1, ?2, ?3, ?4) "
     "ON CONFLICT(user_id, day, name) DO UPDATE SET value = value + ?4";
 constexpr const char* kClaim = "SELECT reply FROM claims WHERE user_id = ?1 AND kind = ?2 AND claim_key = ?3";
-constexpr const char* kInsertClaim = "INSERT INTO claims(user_id, kind, claim_key, reply, ctime) VALUES(?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kInsertClaim =
+    "INSERT INTO claims(user_id, kind, claim_key, reply, ctime) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kFindWithdrawal =
     "SELECT id, type, channel, day, reply, amount_id, micros, ctime, transfer_status FROM withdrawals "
     "WHERE user_id = ?1 AND idem_key = ?2";
@@ -98,11 +100,14 @@ constexpr const char* kInsertInvitation =
 constexpr const char* kFriends =
     "SELECT friend_id, ad_num, coin_micros, day FROM invitations WHERE inviter_id = ?1 ORDER BY friend_id";
 constexpr const char* kFriendAdvert =
-    "UPDATE invitations SET ad_num = ad_num + 1, coin_micros = coin_micros + ?3 WHERE inviter_id = ?1 AND friend_id = ?2";
+    "UPDATE invitations SET ad_num = ad_num + 1, coin_micros = coin_micros + ?3 WHERE inviter_id = ?1 AND friend_id = "
+    "?2";
 constexpr const char* kCountPayees = "SELECT count(*) FROM payees WHERE user_id = ?1 AND channel = ?2";
 constexpr const char* kHasPayee = "SELECT count(*) FROM payees WHERE user_id = ?1 AND channel = ?2 AND account = ?3";
-constexpr const char* kInsertPayee = "INSERT OR REPLACE INTO payees(user_id, channel, account, name) VALUES(?1, ?2, ?3, ?4)";
-constexpr const char* kPayees = "SELECT channel, account, name FROM payees WHERE user_id = ?1 ORDER BY channel, account";
+constexpr const char* kInsertPayee =
+    "INSERT OR REPLACE INTO payees(user_id, channel, account, name) VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* kPayees =
+    "SELECT channel, account, name FROM payees WHERE user_id = ?1 ORDER BY channel, account";
 constexpr const char* kFindGrant = "SELECT account, micros, doubled FROM grants WHERE user_id = ?1 AND game_code = ?2";
 constexpr const char* kSetGrant =
     "INSERT OR REPLACE INTO grants(user_id, game_code, account, micros, doubled) VALUES(?1, ?2, ?3, ?4, ?5)";
@@ -114,7 +119,8 @@ constexpr const char* kInviteAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 // A short code from the user id: readable, unique per id.
 std::string InviteCodeOf(int64_t userId) {
     std::string code;
-    uint64_t n = static_cast<uint64_t>(userId) * 2654435761u % 1000000007u + static_cast<uint64_t>(userId) * 1000000007u;
+    uint64_t n =
+        static_cast<uint64_t>(userId) * 2654435761u % 1000000007u + static_cast<uint64_t>(userId) * 1000000007u;
     while (n > 0) {
         code += kInviteAlphabet[n % 32];
         n /= 32;
@@ -162,8 +168,9 @@ public:
     int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
     std::string Text(int column) {
         const auto* text = sqlite3_column_text(statement_, column);
-        return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text),
-                                                             static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
+        return text == nullptr ? std::string()
+                               : std::string(reinterpret_cast<const char*>(text),
+                                             static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
     }
 
 private:
@@ -176,7 +183,8 @@ private:
 
 PlayerStore::PlayerStore(const std::string& file) {
     const std::string name = file.empty() ? kMemoryFile : file;
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
         const std::string error = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
@@ -226,13 +234,12 @@ PlayerStore::Player PlayerStore::ReadPlayer(Statement& s) {
     p.userId = s.Integer(0);
     p.prdid = s.Text(1);
     p.deviceId = s.Text(2);
-    p.token = s.Text(3);
-    p.inviteCode = s.Text(4);
-    p.countryCode = s.Text(5);
-    p.email = s.Text(6);
-    p.ctimeMs = s.Integer(7);
-    p.level = s.Integer(8);
-    p.inviterId = s.Integer(9);
+    p.inviteCode = s.Text(3);
+    p.countryCode = s.Text(4);
+    p.email = s.Text(5);
+    p.ctimeMs = s.Integer(6);
+    p.level = s.Integer(7);
+    p.inviterId = s.Integer(8);
     return p;
 }
 
@@ -254,16 +261,26 @@ std::optional<PlayerStore::Player> PlayerStore::FindPlayerByInviteCode(const std
     return ReadPlayer(s);
 }
 
-PlayerStore::Player PlayerStore::CreatePlayer(const std::string& prdid, const std::string& deviceId, const std::string& token,
+PlayerStore::Player PlayerStore::CreatePlayer(const std::string& prdid, const std::string& deviceId,
                                               const std::string& countryCode, int64_t ctimeMs, int64_t inviterId) {
-    Prepare(kInsertPlayer).Bind(1, prdid).Bind(2, deviceId).Bind(3, token).Bind(4, countryCode).Bind(5, ctimeMs).Bind(6, inviterId).Run();
+    Prepare(kInsertPlayer)
+        .Bind(1, prdid)
+        .Bind(2, deviceId)
+        .Bind(3, countryCode)
+        .Bind(4, ctimeMs)
+        .Bind(5, inviterId)
+        .Run();
     const int64_t userId = sqlite3_last_insert_rowid(db_);
     Prepare(kSetInviteCode).Bind(1, userId).Bind(2, InviteCodeOf(userId)).Run();
     return *FindPlayerById(userId);
 }
 
-void PlayerStore::SetCountry(int64_t userId, const std::string& countryCode) { Prepare(kSetCountry).Bind(1, userId).Bind(2, countryCode).Run(); }
-void PlayerStore::SetEmail(int64_t userId, const std::string& email) { Prepare(kSetEmail).Bind(1, userId).Bind(2, email).Run(); }
+void PlayerStore::SetCountry(int64_t userId, const std::string& countryCode) {
+    Prepare(kSetCountry).Bind(1, userId).Bind(2, countryCode).Run();
+}
+void PlayerStore::SetEmail(int64_t userId, const std::string& email) {
+    Prepare(kSetEmail).Bind(1, userId).Bind(2, email).Run();
+}
 void PlayerStore::SetLevel(int64_t userId, int64_t level) { Prepare(kSetLevel).Bind(1, userId).Bind(2, level).Run(); }
 
 int64_t PlayerStore::Balance(int64_t userId, const std::string& account) {
@@ -276,13 +293,15 @@ int64_t PlayerStore::TotalAdded(int64_t userId, const std::string& account) {
     return s.Step() ? s.Integer(1) : 0;
 }
 
-int64_t PlayerStore::AddMoney(int64_t userId, const std::string& account, int64_t micros, const std::string& note, int64_t ctimeMs) {
+int64_t PlayerStore::AddMoney(int64_t userId, const std::string& account, int64_t micros, const std::string& note,
+                              int64_t ctimeMs) {
     Prepare(kUpsertAccount).Bind(1, userId).Bind(2, account).Bind(3, micros).Run();
     Prepare(kInsertLedger).Bind(1, userId).Bind(2, account).Bind(3, micros).Bind(4, note).Bind(5, ctimeMs).Run();
     return sqlite3_last_insert_rowid(db_);
 }
 
-std::vector<PlayerStore::LedgerEntry> PlayerStore::Ledger(int64_t userId, const std::string& account, int64_t offset, int64_t limit) {
+std::vector<PlayerStore::LedgerEntry> PlayerStore::Ledger(int64_t userId, const std::string& account, int64_t offset,
+                                                          int64_t limit) {
     std::vector<LedgerEntry> entries;
     auto& s = Prepare(kLedger).Bind(1, userId).Bind(2, account).Bind(3, offset).Bind(4, limit);
     while (s.Step()) entries.push_back({s.Integer(0), s.Text(1), s.Text(3), s.Integer(2), s.Integer(4)});
@@ -304,7 +323,8 @@ std::optional<std::string> PlayerStore::ClaimReply(int64_t userId, const std::st
     return s.Text(0);
 }
 
-void PlayerStore::RecordClaim(int64_t userId, const std::string& kind, const std::string& key, const std::string& reply, int64_t ctimeMs) {
+void PlayerStore::RecordClaim(int64_t userId, const std::string& kind, const std::string& key, const std::string& reply,
+                              int64_t ctimeMs) {
     Prepare(kInsertClaim).Bind(1, userId).Bind(2, kind).Bind(3, key).Bind(4, reply).Bind(5, ctimeMs).Run();
 }
 
@@ -331,8 +351,17 @@ std::optional<PlayerStore::Withdrawal> PlayerStore::FindWithdrawal(int64_t userI
 }
 
 int64_t PlayerStore::InsertWithdrawal(int64_t userId, const Withdrawal& w, const std::string& idempotencyKey) {
-    Prepare(kInsertWithdrawal).Bind(1, userId).Bind(2, w.type).Bind(3, w.amountId).Bind(4, w.micros).Bind(5, w.channel)
-        .Bind(6, w.day).Bind(7, w.ctimeMs).Bind(8, w.transferStatus).Bind(9, idempotencyKey).Run();
+    Prepare(kInsertWithdrawal)
+        .Bind(1, userId)
+        .Bind(2, w.type)
+        .Bind(3, w.amountId)
+        .Bind(4, w.micros)
+        .Bind(5, w.channel)
+        .Bind(6, w.day)
+        .Bind(7, w.ctimeMs)
+        .Bind(8, w.transferStatus)
+        .Bind(9, idempotencyKey)
+        .Run();
     return sqlite3_last_insert_rowid(db_);
 }
 
@@ -400,10 +429,17 @@ std::optional<PlayerStore::Grant> PlayerStore::FindGrant(int64_t userId, const s
 }
 
 void PlayerStore::SetGrant(int64_t userId, const std::string& gameCode, const Grant& grant) {
-    Prepare(kSetGrant).Bind(1, userId).Bind(2, gameCode).Bind(3, grant.account).Bind(4, grant.micros).Bind(5, int64_t{grant.doubled ? 1 : 0}).Run();
+    Prepare(kSetGrant)
+        .Bind(1, userId)
+        .Bind(2, gameCode)
+        .Bind(3, grant.account)
+        .Bind(4, grant.micros)
+        .Bind(5, int64_t{grant.doubled ? 1 : 0})
+        .Run();
 }
 
-void PlayerStore::AddPlay(int64_t userId, const std::string& game, const std::string& day, int64_t result, int64_t ctimeMs) {
+void PlayerStore::AddPlay(int64_t userId, const std::string& game, const std::string& day, int64_t result,
+                          int64_t ctimeMs) {
     Prepare(kInsertPlay).Bind(1, userId).Bind(2, game).Bind(3, day).Bind(4, result).Bind(5, ctimeMs).Run();
 }
 

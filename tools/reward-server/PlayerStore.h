@@ -17,7 +17,7 @@ class PlayerStore {
 public:
     struct Player {
         int64_t userId = 0;
-        std::string prdid, deviceId, token, inviteCode, countryCode, email;
+        std::string prdid, deviceId, inviteCode, countryCode, email;
         int64_t ctimeMs = 0;
         int64_t level = 0;
         int64_t inviterId = 0;  // 0: not invited
@@ -60,8 +60,8 @@ public:
     std::optional<Player> FindPlayer(const std::string& prdid, const std::string& deviceId);
     std::optional<Player> FindPlayerById(int64_t userId);
     std::optional<Player> FindPlayerByInviteCode(const std::string& inviteCode);
-    Player CreatePlayer(const std::string& prdid, const std::string& deviceId, const std::string& token,
-                        const std::string& countryCode, int64_t ctimeMs, int64_t inviterId);
+    Player CreatePlayer(const std::string& prdid, const std::string& deviceId, const std::string& countryCode,
+                        int64_t ctimeMs, int64_t inviterId);
     void SetCountry(int64_t userId, const std::string& countryCode);
     void SetEmail(int64_t userId, const std::string& email);
     void SetLevel(int64_t userId, int64_t level);
@@ -69,14 +69,16 @@ public:
     int64_t Balance(int64_t userId, const std::string& account);
     int64_t TotalAdded(int64_t userId, const std::string& account);
     // Adds (or with a negative amount takes) micros and writes a ledger entry; returns its id.
-    int64_t AddMoney(int64_t userId, const std::string& account, int64_t micros, const std::string& note, int64_t ctimeMs);
+    int64_t AddMoney(int64_t userId, const std::string& account, int64_t micros, const std::string& note,
+                     int64_t ctimeMs);
     std::vector<LedgerEntry> Ledger(int64_t userId, const std::string& account, int64_t offset, int64_t limit);
 
     int64_t Counter(int64_t userId, const std::string& day, const std::string& name);
     void AddCounter(int64_t userId, const std::string& day, const std::string& name, int64_t delta);
 
     std::optional<std::string> ClaimReply(int64_t userId, const std::string& kind, const std::string& key);
-    void RecordClaim(int64_t userId, const std::string& kind, const std::string& key, const std::string& reply, int64_t ctimeMs);
+    void RecordClaim(int64_t userId, const std::string& kind, const std::string& key, const std::string& reply,
+                     int64_t ctimeMs);
 
     std::optional<Withdrawal> FindWithdrawal(int64_t userId, const std::string& idempotencyKey);
     int64_t InsertWithdrawal(int64_t userId, const Withdrawal& withdrawal, const std::string& idempotencyKey);

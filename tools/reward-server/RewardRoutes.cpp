@@ -19,7 +19,8 @@ constexpr const char* kAttributionBase = "/center/track/v1/attribution/";
 }  // namespace
 
 std::vector<Route> RewardRoutes() {
-    const std::string s = kServerBase, a = kAccountBase, p = kPayBase, w = kCoinBase, m = kCommonBase, t = kAttributionBase;
+    const std::string s = kServerBase, a = kAccountBase, p = kPayBase, w = kCoinBase, m = kCommonBase,
+                      t = kAttributionBase;
     return {
         {kPost, kHostLoginPath, HostLogin, false},
 

@@ -26,7 +26,8 @@ constexpr const char* kWrongTypeText = "wrong type";
 constexpr size_t kMaxBodyBytes = 1 << 20;
 constexpr auto kStartWait = std::chrono::seconds(5);
 
-constexpr const char* kTextNoKey = "the signing key is not set (settings file member signingKey or REWARD_SERVER_SIGNING_KEY)";
+constexpr const char* kTextNoKey =
+    "the signing key is not set (settings file member signingKey or REWARD_SERVER_SIGNING_KEY)";
 constexpr const char* kTextPortTaken = "cannot listen on 127.0.0.1 port ";
 constexpr const char* kTextNoStart = "the reward server did not start listening";
 constexpr const char* kTextUnknownPath = "unknown path";
@@ -52,14 +53,16 @@ enum Statuses {
     kStatusInternal = 5000,
 };
 
-Reply Failure(int status, std::string message, int httpStatus) { return Reply{status, std::move(message), nlohmann::json::object(), httpStatus}; }
+Reply Failure(int status, std::string message, int httpStatus) {
+    return Reply{status, std::move(message), nlohmann::json::object(), httpStatus};
+}
 
 std::string DayOf(int64_t ms) {
     using namespace std::chrono;
     const year_month_day date{floor<days>(sys_time<milliseconds>(milliseconds(ms)))};
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
 }
 
@@ -76,12 +79,18 @@ nlohmann::json WrongTypes(const nlohmann::json& data) {
     if (!data.is_object()) return nlohmann::json::object({{kDataKey, data}});
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [key, value] : data.items()) {
-        if (value.is_number()) out[key] = value.dump();
-        else if (value.is_boolean()) out[key] = value.get<bool>() ? 1 : 0;
-        else if (value.is_string()) out[key] = nlohmann::json::array({value});
-        else if (value.is_array()) out[key] = nlohmann::json::object();
-        else if (value.is_object()) out[key] = 1;
-        else out[key] = kWrongTypeText;
+        if (value.is_number())
+            out[key] = value.dump();
+        else if (value.is_boolean())
+            out[key] = value.get<bool>() ? 1 : 0;
+        else if (value.is_string())
+            out[key] = nlohmann::json::array({value});
+        else if (value.is_array())
+            out[key] = nlohmann::json::object();
+        else if (value.is_object())
+            out[key] = 1;
+        else
+            out[key] = kWrongTypeText;
     }
     return out;
 }
@@ -120,7 +129,9 @@ void RewardServer::Start() {
 
     http_ = std::make_unique<httplib::Server>();
     http_->set_payload_max_length(kMaxBodyBytes);
-    const auto handler = [this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); };
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        Dispatch(request, response);
+    };
     http_->Get(kAnyPath, handler);
     http_->Post(kAnyPath, handler);
     if (settings_.port == 0) {
@@ -136,7 +147,8 @@ void RewardServer::Start() {
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + kStartWait;
-    while (!http_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!http_->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!http_->is_running()) {
         Stop();
         throw std::runtime_error(kTextNoStart);
@@ -184,7 +196,8 @@ std::optional<Fault> RewardServer::TakeFault(const std::string& method, const st
     const auto found = faults_.find({method, path});
     if (found == faults_.end() || found->second.empty()) return std::nullopt;
     Fault fault = found->second.front();
-    if (found->second.front().count > 0 && --found->second.front().count == 0) found->second.erase(found->second.begin());
+    if (found->second.front().count > 0 && --found->second.front().count == 0)
+        found->second.erase(found->second.begin());
     return fault;
 }
 
@@ -207,7 +220,10 @@ void RewardServer::Dispatch(const httplib::Request& request, httplib::Response& 
         switch (fault->kind) {
             case Fault::Kind::Status:
                 entry.status = fault->status;
-                body = nlohmann::json{{kStatusKey, fault->status}, {kMessageKey, fault->message}, {kDataKey, nlohmann::json::object()}}.dump();
+                body = nlohmann::json{{kStatusKey, fault->status},
+                                      {kMessageKey, fault->message},
+                                      {kDataKey, nlohmann::json::object()}}
+                           .dump();
                 break;
             case Fault::Kind::Http:
                 httpStatus = fault->httpStatus;
@@ -222,7 +238,8 @@ void RewardServer::Dispatch(const httplib::Request& request, httplib::Response& 
         }
     } else {
         const auto route = routes_.find({request.method, request.path});
-        Reply reply = route == routes_.end() ? Failure(kStatusUnknownPath, kTextUnknownPath, 404) : Answer(route->second, request, entry);
+        Reply reply = route == routes_.end() ? Failure(kStatusUnknownPath, kTextUnknownPath, 404)
+                                             : Answer(route->second, request, entry);
         if (fault && fault->kind == Fault::Kind::WrongTypes) {
             entry.faulted = true;
             reply.data = WrongTypes(reply.data);
@@ -244,14 +261,27 @@ void RewardServer::Dispatch(const httplib::Request& request, httplib::Response& 
 Reply RewardServer::Answer(const Route& route, const httplib::Request& request, LoggedRequest& entry) {
     std::lock_guard lock(stateMutex_);
     if (!store_) return Failure(kStatusInternal, kTextInternal, 500);
-    RequestContext context{request.method, request.path, {}, nlohmann::json::object(), nlohmann::json(), *store_, *fixtures_,
-                           settings_, random_, 0, "", "", std::nullopt};
+    RequestContext context{request.method,
+                           request.path,
+                           {},
+                           nlohmann::json::object(),
+                           nlohmann::json(),
+                           *store_,
+                           *fixtures_,
+                           settings_,
+                           random_,
+                           0,
+                           "",
+                           "",
+                           std::nullopt};
     for (const auto& [key, value] : request.params) context.query.emplace(key, value);
     if (!request.body.empty()) {
         context.body = nlohmann::json::parse(request.body, nullptr, false);
-        if (context.body.is_discarded() || !context.body.is_object()) return Failure(kStatusMalformedBody, kTextMalformedBody, 400);
+        if (context.body.is_discarded() || !context.body.is_object())
+            return Failure(kStatusMalformedBody, kTextMalformedBody, 400);
     }
-    if (request.has_header(kHeaderName)) context.header = nlohmann::json::parse(request.get_header_value(kHeaderName), nullptr, false);
+    if (request.has_header(kHeaderName))
+        context.header = nlohmann::json::parse(request.get_header_value(kHeaderName), nullptr, false);
     context.nowMs = NowMs();
     context.day = DayOf(context.nowMs);
     context.yesterday = DayOf(context.nowMs - 86400000);
@@ -259,13 +289,17 @@ Reply RewardServer::Answer(const Route& route, const httplib::Request& request, 
     if (route.needsPlayer) {
         if (!request.has_header(kHeaderName)) return Failure(kStatusMissingHeader, kTextMissingHeader, 401);
         switch (HeaderSigner::Verify(context.header, settings_.signingKey)) {
-            case HeaderSigner::Check::Malformed: return Failure(kStatusMalformedHeader, kTextMalformedHeader, 401);
-            case HeaderSigner::Check::BadSignature: return Failure(kStatusBadSignature, kTextBadSignature, 401);
-            case HeaderSigner::Check::Good: break;
+            case HeaderSigner::Check::Malformed:
+                return Failure(kStatusMalformedHeader, kTextMalformedHeader, 401);
+            case HeaderSigner::Check::BadSignature:
+                return Failure(kStatusBadSignature, kTextBadSignature, 401);
+            case HeaderSigner::Check::Good:
+                break;
         }
         const std::string stamp = context.header[HeaderSigner::kTimeMember].get<std::string>();
         if (!AllDigits(stamp)) return Failure(kStatusMalformedHeader, kTextMalformedHeader, 401);
-        if (settings_.maxHeaderAgeSeconds > 0 && context.NowSeconds() - std::stoll(stamp) > settings_.maxHeaderAgeSeconds) {
+        if (settings_.maxHeaderAgeSeconds > 0 &&
+            context.NowSeconds() - std::stoll(stamp) > settings_.maxHeaderAgeSeconds) {
             return Failure(kStatusExpired, kTextExpired, 401);
         }
     }
@@ -275,9 +309,13 @@ Reply RewardServer::Answer(const Route& route, const httplib::Request& request, 
             context.player = store_->FindPlayer(context.header[HeaderSigner::kFirstMember].get<std::string>(),
                                                 context.header[HeaderSigner::kSecondMember].get<std::string>());
             auto text = [&](const char* member) {
-                return context.header.contains(member) && context.header[member].is_string() ? context.header[member].get<std::string>() : std::string();
+                return context.header.contains(member) && context.header[member].is_string()
+                           ? context.header[member].get<std::string>()
+                           : std::string();
             };
-            if (!context.player || !SameSecret(text(kTokenMember), context.player->token) ||
+            if (!context.player ||
+                !SameSecret(text(kTokenMember),
+                            HeaderSigner::AccessToken(context.player->userId, settings_.signingKey)) ||
                 text(kUserIdMember) != std::to_string(context.player->userId)) {
                 store_->Rollback();
                 return Failure(kStatusUnknownPlayer, kTextUnknownPlayer, 401);

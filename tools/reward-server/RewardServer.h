@@ -27,12 +27,12 @@ namespace rewardserver {
 struct Fault {
     enum class Kind { Status, Http, NoContent, Malformed, WrongTypes, Delay };
     Kind kind = Kind::Status;
-    int status = 1;           // Status: the envelope status
-    std::string message;      // Status: the envelope message
-    int httpStatus = 500;     // Http: the HTTP status
-    std::string body;         // Http: the raw body
-    int delayMs = 0;          // any kind: wait this long on the server thread first
-    int count = 1;            // how many requests it answers; -1: all
+    int status = 1;        // Status: the envelope status
+    std::string message;   // Status: the envelope message
+    int httpStatus = 500;  // Http: the HTTP status
+    std::string body;      // Http: the raw body
+    int delayMs = 0;       // any kind: wait this long on the server thread first
+    int count = 1;         // how many requests it answers; -1: all
 
     static Fault WithStatus(int status, std::string message) {
         Fault fault;
@@ -63,8 +63,8 @@ struct Fault {
 struct LoggedRequest {
     std::string method, path, query, header, body;
     int httpStatus = 0;
-    int status = 0;          // the envelope status; 0 also when the reply had no envelope
-    int64_t userId = 0;      // 0 when the caller was not identified
+    int status = 0;      // the envelope status; 0 also when the reply had no envelope
+    int64_t userId = 0;  // 0 when the caller was not identified
     bool faulted = false;
 };
 

@@ -12,7 +12,8 @@ int64_t ToMicros(double amount) { return std::llround(amount * kMicrosPerUnit); 
 double FromMicros(int64_t micros) { return static_cast<double>(micros) / kMicrosPerUnit; }
 
 const nlohmann::json* RequestContext::Member(const std::string& name) const {
-    const nlohmann::json& scope = body.contains(kDataMember) && body[kDataMember].is_object() ? body[kDataMember] : body;
+    const nlohmann::json& scope =
+        body.contains(kDataMember) && body[kDataMember].is_object() ? body[kDataMember] : body;
     const auto found = scope.find(name);
     return found == scope.end() ? nullptr : &*found;
 }

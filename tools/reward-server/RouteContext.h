@@ -28,7 +28,9 @@ struct Reply {
     int httpStatus = 200;
 
     static Reply Ok(nlohmann::json data) { return Reply{0, "", std::move(data), 200}; }
-    static Reply Refuse(int status, std::string message) { return Reply{status, std::move(message), nlohmann::json::object(), 200}; }
+    static Reply Refuse(int status, std::string message) {
+        return Reply{status, std::move(message), nlohmann::json::object(), 200};
+    }
 };
 
 int64_t ToMicros(double amount);
@@ -44,8 +46,8 @@ struct RequestContext {
     const ServerSettings& settings;
     std::mt19937& random;
     int64_t nowMs = 0;
-    std::string day, yesterday;                      // server days, UTC, "YYYY-MM-DD"
-    std::optional<PlayerStore::Player> player;       // the caller, set for every route but the login
+    std::string day, yesterday;                 // server days, UTC, "YYYY-MM-DD"
+    std::optional<PlayerStore::Player> player;  // the caller, set for every route but the login
 
     // A request member: under the body's data object when it has one, else at the top level.
     const nlohmann::json* Member(const std::string& name) const;

@@ -9,7 +9,8 @@ constexpr const char* kPageSizeKey = "pageSize";
 constexpr int64_t kMaxPageSize = 100;
 }  // namespace
 
-Reply ClaimOnce(RequestContext& c, const std::string& kind, const std::string& key, const std::function<Reply()>& grant) {
+Reply ClaimOnce(RequestContext& c, const std::string& kind, const std::string& key,
+                const std::function<Reply()>& grant) {
     if (const auto earlier = c.store.ClaimReply(c.Id(), kind, key)) return Reply::Ok(nlohmann::json::parse(*earlier));
     Reply reply = grant();
     if (reply.status == 0) c.store.RecordClaim(c.Id(), kind, key, reply.data.dump(), c.nowMs);
@@ -24,11 +25,15 @@ std::pair<std::string, std::string> CurrencyOf(const RequestContext& c) {
 }
 
 nlohmann::json UserCoin(const RequestContext& c, const std::string& account, const std::string& sysCode) {
-    return {{"sysCode", sysCode}, {"prdId", c.Me().prdid}, {"deviceId", c.Me().deviceId},
-            {"coin", c.Balance(account)}, {"totalAdd", FromMicros(c.store.TotalAdded(c.Id(), account))}};
+    return {{"sysCode", sysCode},
+            {"prdId", c.Me().prdid},
+            {"deviceId", c.Me().deviceId},
+            {"coin", c.Balance(account)},
+            {"totalAdd", FromMicros(c.store.TotalAdded(c.Id(), account))}};
 }
 
-int64_t CountWithdrawals(RequestContext& c, const std::string& type, const std::string& day, std::optional<int64_t> amountId) {
+int64_t CountWithdrawals(RequestContext& c, const std::string& type, const std::string& day,
+                         std::optional<int64_t> amountId) {
     const auto list = c.store.Withdrawals(c.Id());
     return std::count_if(list.begin(), list.end(), [&](const PlayerStore::Withdrawal& w) {
         return w.type == type && (day.empty() || w.day == day) && (!amountId || w.amountId == *amountId);

@@ -9,7 +9,7 @@
 namespace rewardserver {
 
 // Money accounts of a player (millionths in the store).
-inline constexpr const char* kScoreAccount = "score";          // the cash score (points of the points mall)
+inline constexpr const char* kScoreAccount = "score";  // the cash score (points of the points mall)
 inline constexpr const char* kCustomCoinAccount = "custom_coin";
 inline constexpr const char* kCardAccount = "card";
 inline constexpr const char* kPendingAdCoin = "pend:ad_coin";
@@ -43,13 +43,15 @@ inline constexpr const char* kTypeCustomWithdraw = "custom_withdraw";
 inline constexpr int kStatusUnknownTask = 111;
 
 // A claim answered at most once: a repeat gets the first reply again and grants nothing.
-Reply ClaimOnce(RequestContext& c, const std::string& kind, const std::string& key, const std::function<Reply()>& grant);
+Reply ClaimOnce(RequestContext& c, const std::string& kind, const std::string& key,
+                const std::function<Reply()>& grant);
 // Currency code and symbol of the player's country.
 std::pair<std::string, std::string> CurrencyOf(const RequestContext& c);
 // The balance record of one currency the reward replies carry (sysCode, prdId, deviceId, coin, totalAdd).
 nlohmann::json UserCoin(const RequestContext& c, const std::string& account, const std::string& sysCode);
 // Withdrawals of a type on a day (an empty day: all days), optionally of one amount id.
-int64_t CountWithdrawals(RequestContext& c, const std::string& type, const std::string& day, std::optional<int64_t> amountId = std::nullopt);
+int64_t CountWithdrawals(RequestContext& c, const std::string& type, const std::string& day,
+                         std::optional<int64_t> amountId = std::nullopt);
 // The money withdrawable now of a withdrawal type.
 double Available(RequestContext& c, const std::string& type);
 // Paged slice bounds from the page-number and page-size query members.

@@ -1,5 +1,6 @@
 #include "tools/reward-server/ServerSettings.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -22,6 +23,7 @@ constexpr const char* kKeySigningKey = "signingKey";
 constexpr const char* kKeyMaxHeaderAge = "maxHeaderAgeSeconds";
 constexpr const char* kKeyLoginSkew = "loginMaxSkewSeconds";
 constexpr const char* kDefaultDataFile = "reward-server.db";
+constexpr int64_t kMaxPort = 65535;
 
 int64_t ParseInteger(const std::string& text, const std::string& name) {
     try {
@@ -53,7 +55,10 @@ ServerSettings ServerSettings::Load(const std::string& settingsFile) {
         if (!doc.is_object()) throw std::runtime_error("settings file is not a JSON object: " + settingsFile);
         auto integer = [&](const char* key, int64_t& target) {
             if (!doc.contains(key)) return;
-            if (!doc[key].is_number_unsigned()) throw std::runtime_error(std::string("setting ") + key + " must be a non-negative integer");
+            // Read unsigned first: a huge value must not wrap round to a negative one.
+            if (!doc[key].is_number_unsigned() || doc[key].get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+                throw std::runtime_error(std::string("setting ") + key + " must be a non-negative integer");
+            }
             target = doc[key].get<int64_t>();
         };
         auto text = [&](const char* key, std::string& target) {
@@ -63,6 +68,7 @@ ServerSettings ServerSettings::Load(const std::string& settingsFile) {
         };
         int64_t port = settings.port;
         integer(kKeyPort, port);
+        if (port > kMaxPort) throw std::runtime_error("setting port is out of range");
         settings.port = static_cast<int>(port);
         text(kKeyData, settings.dataFile);
         text(kKeyFixtures, settings.fixtureDir);
@@ -70,13 +76,18 @@ ServerSettings ServerSettings::Load(const std::string& settingsFile) {
         integer(kKeyMaxHeaderAge, settings.maxHeaderAgeSeconds);
         integer(kKeyLoginSkew, settings.loginMaxSkewSeconds);
     }
-    FromEnvironment(kEnvPort, [&](const std::string& v) { settings.port = static_cast<int>(ParseInteger(v, kEnvPort)); });
+    FromEnvironment(kEnvPort, [&](const std::string& v) {
+        const int64_t port = ParseInteger(v, kEnvPort);
+        if (port > kMaxPort) throw std::runtime_error("setting port is out of range");
+        settings.port = static_cast<int>(port);
+    });
     FromEnvironment(kEnvData, [&](const std::string& v) { settings.dataFile = v; });
     FromEnvironment(kEnvFixtures, [&](const std::string& v) { settings.fixtureDir = v; });
     FromEnvironment(kEnvSigningKey, [&](const std::string& v) { settings.signingKey = v; });
-    FromEnvironment(kEnvMaxHeaderAge, [&](const std::string& v) { settings.maxHeaderAgeSeconds = ParseInteger(v, kEnvMaxHeaderAge); });
-    FromEnvironment(kEnvLoginSkew, [&](const std::string& v) { settings.loginMaxSkewSeconds = ParseInteger(v, kEnvLoginSkew); });
-    if (settings.port > 65535) throw std::runtime_error("setting port is out of range");
+    FromEnvironment(kEnvMaxHeaderAge,
+                    [&](const std::string& v) { settings.maxHeaderAgeSeconds = ParseInteger(v, kEnvMaxHeaderAge); });
+    FromEnvironment(kEnvLoginSkew,
+                    [&](const std::string& v) { settings.loginMaxSkewSeconds = ParseInteger(v, kEnvLoginSkew); });
     return settings;
 }
 

@@ -160,22 +160,31 @@ Reply DailyTasks(RequestContext& c) {
     nlohmann::json tasks = nlohmann::json::array();
     for (const auto& task : daily.at("tasks")) {
         const std::string code = task.at("gameCode").get<std::string>();
-        tasks.push_back({{"gameCode", code}, {"title", task.at("title")}, {"levels", task.at("levels")},
-                         {"currentLevel", TaskProgress(c, task.at("source").get<std::string>())}, {"amount", task.at("amount")},
+        tasks.push_back({{"gameCode", code},
+                         {"title", task.at("title")},
+                         {"levels", task.at("levels")},
+                         {"currentLevel", TaskProgress(c, task.at("source").get<std::string>())},
+                         {"amount", task.at("amount")},
                          {"taked", c.store.ClaimReply(c.Id(), kClaimDailyTask, code + kKeySeparator + c.day) ? 1 : 0}});
     }
     nlohmann::json steps = nlohmann::json::array();
     for (const auto& step : daily.at("withdrawAmounts")) {
         const int64_t id = step.at("id").get<int64_t>();
-        const int status = CountWithdrawals(c, kTypeDailyTask, kLifetime, id) > 0 ? 2 : (totalScore + 1e-9 >= step.at("amount").get<double>() ? 1 : 0);
+        const int status = CountWithdrawals(c, kTypeDailyTask, kLifetime, id) > 0
+                               ? 2
+                               : (totalScore + 1e-9 >= step.at("amount").get<double>() ? 1 : 0);
         steps.push_back({{"amount", step.at("amount")}, {"id", id}, {"status", status}});
     }
     const int64_t elapsed = DayIndex(c.nowMs) - DayIndex(c.Me().ctimeMs);
     char score[64];
     std::snprintf(score, sizeof score, "%.2f", totalScore);
-    return Reply::Ok({{"days", days}, {"remainDays", days - elapsed % days}, {"totalScore", score},
-                      {"withdrawType", daily.at("withdrawType")}, {"withdrawTypeIcon", daily.at("withdrawTypeIcon")},
-                      {"tasks", tasks}, {"withdrawAmounts", steps}});
+    return Reply::Ok({{"days", days},
+                      {"remainDays", days - elapsed % days},
+                      {"totalScore", score},
+                      {"withdrawType", daily.at("withdrawType")},
+                      {"withdrawTypeIcon", daily.at("withdrawTypeIcon")},
+                      {"tasks", tasks},
+                      {"withdrawAmounts", steps}});
 }
 
 Reply DailyTaskClaim(RequestContext& c) {
@@ -189,7 +198,8 @@ Reply DailyTaskClaim(RequestContext& c) {
         const double amount = task->at("amount").get<double>();
         c.Credit(WithdrawAccount(kTypeDailyTask), amount, kNoteDailyTask);
         c.Credit(TotalAccount(kTypeDailyTask), amount, kNoteDailyTask);
-        return Reply::Ok({{"gameCode", code}, {"addCoin", amount}, {"totalScore", c.Balance(TotalAccount(kTypeDailyTask))}});
+        return Reply::Ok(
+            {{"gameCode", code}, {"addCoin", amount}, {"totalScore", c.Balance(TotalAccount(kTypeDailyTask))}});
     });
 }
 
@@ -205,8 +215,11 @@ Reply NewcomerTasks(RequestContext& c) {
         row["taked"] = c.store.ClaimReply(c.Id(), kClaimNewcomer, std::to_string(task.at("id").get<int64_t>())) ? 1 : 0;
         list.push_back(row);
     }
-    return Reply::Ok({{"amount", c.Balance(TotalAccount(kTypeNewcomerTask))}, {"initAmount", programme.at("initAmount")},
-                      {"leftTime", std::to_string(left)}, {"duration", duration}, {"taskList", list},
+    return Reply::Ok({{"amount", c.Balance(TotalAccount(kTypeNewcomerTask))},
+                      {"initAmount", programme.at("initAmount")},
+                      {"leftTime", std::to_string(left)},
+                      {"duration", duration},
+                      {"taskList", list},
                       {"withdraw", CountWithdrawals(c, kTypeNewcomerTask, kLifetime) > 0 ? 1 : 0},
                       {"withdrawAmount", programme.at("withdrawAmount")}});
 }
@@ -231,14 +244,22 @@ Reply FriendRebate(RequestContext& c) {
     for (size_t i = 0; i < friends.size(); ++i) {
         if (friends[i].day == c.yesterday) ++yesterdayCount;
         if (i >= begin && i < end) {
-            page.push_back({{"coin", FromMicros(friends[i].coinMicros)}, {"num", friends[i].adNum}, {"userId", std::to_string(friends[i].friendId)}});
+            page.push_back({{"coin", FromMicros(friends[i].coinMicros)},
+                            {"num", friends[i].adNum},
+                            {"userId", std::to_string(friends[i].friendId)}});
         }
     }
-    auto taken = [&](const char* type) { return c.store.ClaimReply(c.Id(), kClaimFriend, std::string(type) + kKeySeparator + c.day).has_value(); };
-    return Reply::Ok({{"adCoin", c.Balance(kPendingAdCoin)}, {"adCoinTake", taken(kAdCoinType)},
-                      {"inviteCoin", c.Balance(kPendingInviteCoin)}, {"inviteCoinTake", taken(kInviteCoinType)},
-                      {"invitedAdRebates", page}, {"invitedUserNum", friends.size()},
-                      {"needAdNum", c.fixtures.At("invite", "/friendRebate/needAdNum")}, {"timeLeft", SecondsToNextDay(c)},
+    auto taken = [&](const char* type) {
+        return c.store.ClaimReply(c.Id(), kClaimFriend, std::string(type) + kKeySeparator + c.day).has_value();
+    };
+    return Reply::Ok({{"adCoin", c.Balance(kPendingAdCoin)},
+                      {"adCoinTake", taken(kAdCoinType)},
+                      {"inviteCoin", c.Balance(kPendingInviteCoin)},
+                      {"inviteCoinTake", taken(kInviteCoinType)},
+                      {"invitedAdRebates", page},
+                      {"invitedUserNum", friends.size()},
+                      {"needAdNum", c.fixtures.At("invite", "/friendRebate/needAdNum")},
+                      {"timeLeft", SecondsToNextDay(c)},
                       {"yesterdayInviteNum", yesterdayCount}});
 }
 
@@ -261,7 +282,8 @@ Reply FriendRank(RequestContext& c) {
     std::stable_sort(friends.begin(), friends.end(), [](const auto& a, const auto& b) { return a.adNum > b.adNum; });
     const auto [begin, end] = PageOf(c, friends.size(), kFriendPageSize);
     nlohmann::json list = nlohmann::json::array();
-    for (size_t i = begin; i < end; ++i) list.push_back({{"userId", std::to_string(friends[i].friendId)}, {"num", friends[i].adNum}});
+    for (size_t i = begin; i < end; ++i)
+        list.push_back({{"userId", std::to_string(friends[i].friendId)}, {"num", friends[i].adNum}});
     return Reply::Ok(list);
 }
 
@@ -273,7 +295,9 @@ Reply FriendHistory(RequestContext& c) {
     const auto [begin, end] = PageOf(c, claims.size(), kFriendPageSize);
     nlohmann::json list = nlohmann::json::array();
     for (size_t i = begin; i < end; ++i) {
-        list.push_back({{"userId", ""}, {"changeCoin", FromMicros(claims[i].micros)}, {"ctime", std::to_string(claims[i].ctimeMs)},
+        list.push_back({{"userId", ""},
+                        {"changeCoin", FromMicros(claims[i].micros)},
+                        {"ctime", std::to_string(claims[i].ctimeMs)},
                         {"operate", claims[i].note}});
     }
     return Reply::Ok({{"coinRecordList", list}});
@@ -285,9 +309,11 @@ Reply InviteTask(RequestContext& c) {
     const int64_t target = std::max<int64_t>(1, task.at("inviteTarget").get<int64_t>());
     const int64_t taken = CountWithdrawals(c, kTypeInvitation, kLifetime);
     const int64_t pageNum = std::max<int64_t>(1, c.Member(kPageNumMember) != nullptr ? c.Integer(kPageNumMember) : 1);
-    const int64_t pageSize = std::clamp<int64_t>(c.Member(kPageSizeMember) != nullptr ? c.Integer(kPageSizeMember) : kInvitePageSize, 1, 100);
+    const int64_t pageSize = std::clamp<int64_t>(
+        c.Member(kPageSizeMember) != nullptr ? c.Integer(kPageSizeMember) : kInvitePageSize, 1, 100);
     nlohmann::json page = nlohmann::json::array();
-    for (size_t i = static_cast<size_t>((pageNum - 1) * pageSize); i < friends.size() && i < static_cast<size_t>(pageNum * pageSize); ++i) {
+    for (size_t i = static_cast<size_t>((pageNum - 1) * pageSize);
+         i < friends.size() && i < static_cast<size_t>(pageNum * pageSize); ++i) {
         nlohmann::json games = nlohmann::json::array();
         for (const auto& game : task.at("games")) {
             nlohmann::json row = game;
@@ -298,8 +324,12 @@ Reply InviteTask(RequestContext& c) {
         page.push_back({{"userId", std::to_string(friends[i].friendId)}, {"games", games}});
     }
     const int64_t completed = static_cast<int64_t>(friends.size());
-    return Reply::Ok({{"inviteTarget", target}, {"inviteCompleted", completed}, {"canTakeNum", std::max<int64_t>(0, completed / target - taken)},
-                      {"taked", taken}, {"award", task.at("award")}, {"friendInviteds", page}});
+    return Reply::Ok({{"inviteTarget", target},
+                      {"inviteCompleted", completed},
+                      {"canTakeNum", std::max<int64_t>(0, completed / target - taken)},
+                      {"taked", taken},
+                      {"award", task.at("award")},
+                      {"friendInviteds", page}});
 }
 
 Reply OldInvited(RequestContext& c) {
@@ -309,11 +339,16 @@ Reply OldInvited(RequestContext& c) {
     int64_t yesterdayCount = 0;
     for (const auto& f : friends) {
         if (f.day == c.yesterday) ++yesterdayCount;
-        list.push_back({{"amount", FromMicros(f.coinMicros)}, {"num", f.adNum}, {"userId", std::to_string(f.friendId)}});
+        list.push_back(
+            {{"amount", FromMicros(f.coinMicros)}, {"num", f.adNum}, {"userId", std::to_string(f.friendId)}});
     }
-    return Reply::Ok({{"amount", c.Balance(WithdrawAccount(kTypeOldInvited))}, {"minAmount", config.at("minAmount")},
-                      {"invitedUserNum", friends.size()}, {"yesterdayInviteNum", yesterdayCount}, {"rewardInviteNum", friends.size()},
-                      {"singleInviteAmount", config.at("singleInviteAmount")}, {"needAdNum", config.at("needAdNum")},
+    return Reply::Ok({{"amount", c.Balance(WithdrawAccount(kTypeOldInvited))},
+                      {"minAmount", config.at("minAmount")},
+                      {"invitedUserNum", friends.size()},
+                      {"yesterdayInviteNum", yesterdayCount},
+                      {"rewardInviteNum", friends.size()},
+                      {"singleInviteAmount", config.at("singleInviteAmount")},
+                      {"needAdNum", config.at("needAdNum")},
                       {"invitedAdRebates", list}});
 }
 
@@ -321,7 +356,8 @@ Reply OfferWall(RequestContext& c) {
     nlohmann::json data = c.fixtures.At("offerwall");
     for (auto& game : data["withdrawItems"]) {
         for (auto& task : game["tasks"]) {
-            const std::string key = game.at("prdId").get<std::string>() + kKeySeparator + std::to_string(task.at("id").get<int64_t>());
+            const std::string key =
+                game.at("prdId").get<std::string>() + kKeySeparator + std::to_string(task.at("id").get<int64_t>());
             task["taked"] = c.store.ClaimReply(c.Id(), kClaimOfferWall, key) ? 1 : 0;
         }
     }

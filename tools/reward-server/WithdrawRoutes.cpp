@@ -29,9 +29,9 @@ constexpr int kStatusNotOffered = 106;
 constexpr int kStatusNoCard = 201;
 
 const std::set<std::string>& WithdrawTypes() {
-    static const std::set<std::string> types = {kTypeInvitation, kTypeDailyTask, kTypeNewUserEnvelope, kTypeAdRebate,
-                                                kTypeBonusPool, kTypeNewcomerTask, kTypeDailyBonus, kTypeOldInvited,
-                                                kTypeNewLuckyWheel, kTypeCoinWall, kTypeCustomWithdraw};
+    static const std::set<std::string> types = {
+        kTypeInvitation, kTypeDailyTask,  kTypeNewUserEnvelope, kTypeAdRebate, kTypeBonusPool,     kTypeNewcomerTask,
+        kTypeDailyBonus, kTypeOldInvited, kTypeNewLuckyWheel,   kTypeCoinWall, kTypeCustomWithdraw};
     return types;
 }
 
@@ -51,13 +51,15 @@ std::optional<std::map<int64_t, Offer>> OffersOf(RequestContext& c, const std::s
     std::map<int64_t, Offer> offers;
     auto items = [&](const char* pointer) {
         for (const auto& item : c.fixtures.At("malls", pointer)) {
-            offers[item.at("id").get<int64_t>()] = {item.at("amount").get<double>(), item.at("maxWithdrawTimes").get<int64_t>()};
+            offers[item.at("id").get<int64_t>()] = {item.at("amount").get<double>(),
+                                                    item.at("maxWithdrawTimes").get<int64_t>()};
         }
     };
     if (type == kTypeInvitation) {
         for (const auto& list : c.fixtures.At("withdraw", "/lists")) {
             if (list.at("businessCode") != type) continue;
-            for (const auto& amount : list.at("amounts")) offers[amount.at("id").get<int64_t>()] = {amount.at("amount").get<double>()};
+            for (const auto& amount : list.at("amounts"))
+                offers[amount.at("id").get<int64_t>()] = {amount.at("amount").get<double>()};
         }
     } else if (type == kTypeDailyTask) {
         for (const auto& step : c.fixtures.At("tasks", "/daily/withdrawAmounts")) {
@@ -74,10 +76,16 @@ std::optional<std::map<int64_t, Offer>> OffersOf(RequestContext& c, const std::s
 }
 
 nlohmann::json RecordOf(RequestContext& c, const PlayerStore::Withdrawal& w) {
-    return {{"amount", Money(FromMicros(w.micros))}, {"autoCheckStatus", c.fixtures.At("withdraw", "/recordAutoCheckStatus")},
-            {"ctime", std::to_string(w.ctimeMs)}, {"manualCheckStatus", c.fixtures.At("withdraw", "/recordManualCheckStatus")},
-            {"remark", ""}, {"rewardType", c.fixtures.At("withdraw", "/recordRewardType")}, {"transferRemark", ""},
-            {"transferStatus", w.transferStatus}, {"transferTime", std::to_string(w.ctimeMs)}, {"withdrawType", w.channel}};
+    return {{"amount", Money(FromMicros(w.micros))},
+            {"autoCheckStatus", c.fixtures.At("withdraw", "/recordAutoCheckStatus")},
+            {"ctime", std::to_string(w.ctimeMs)},
+            {"manualCheckStatus", c.fixtures.At("withdraw", "/recordManualCheckStatus")},
+            {"remark", ""},
+            {"rewardType", c.fixtures.At("withdraw", "/recordRewardType")},
+            {"transferRemark", ""},
+            {"transferStatus", w.transferStatus},
+            {"transferTime", std::to_string(w.ctimeMs)},
+            {"withdrawType", w.channel}};
 }
 
 void Deduct(RequestContext& c, const std::string& type, double amount) {
@@ -112,26 +120,31 @@ Reply Withdraw(RequestContext& c) {
     const int64_t id = c.Integer(kIdMember);
     const std::string channel = c.Text(kChannelMember);
     const std::string key = type + kKeySeparator + std::to_string(id) + kKeySeparator + c.day;
-    if (const auto earlier = c.store.FindWithdrawal(c.Id(), key)) return Reply::Ok(nlohmann::json::parse(earlier->reply));
+    if (const auto earlier = c.store.FindWithdrawal(c.Id(), key))
+        return Reply::Ok(nlohmann::json::parse(earlier->reply));
 
     if (!WithdrawTypes().contains(type)) return Reply::Refuse(kStatusBadWithdrawal, "unknown withdrawal type");
     if (!(amount > 0)) return Reply::Refuse(kStatusBadWithdrawal, "bad amount");
     if (const auto offers = OffersOf(c, type)) {
         const auto offer = offers->find(id);
-        if (offer == offers->end() || (offer->second.maxTimes >= 0 && CountWithdrawals(c, type, kLifetime, id) >= offer->second.maxTimes)) {
+        if (offer == offers->end() ||
+            (offer->second.maxTimes >= 0 && CountWithdrawals(c, type, kLifetime, id) >= offer->second.maxTimes)) {
             return Reply::Refuse(kStatusNotOffered, "amount not available");
         }
     }
     if (c.store.CountWithdrawalsOn(c.Id(), c.day) >= c.fixtures.At("withdraw", "/dailyLimit").get<int64_t>()) {
         return Reply::Refuse(kStatusDailyLimit, "daily withdrawal limit");
     }
-    if (c.store.SumWithdrawals(c.Id()) + ToMicros(amount) > ToMicros(c.fixtures.At("withdraw", "/totalLimit").get<double>())) {
+    if (c.store.SumWithdrawals(c.Id()) + ToMicros(amount) >
+        ToMicros(c.fixtures.At("withdraw", "/totalLimit").get<double>())) {
         return Reply::Refuse(kStatusTotalLimit, "total withdrawal limit");
     }
-    if (ToMicros(amount) > ToMicros(Available(c, type))) return Reply::Refuse(kStatusInsufficient, "insufficient balance");
+    if (ToMicros(amount) > ToMicros(Available(c, type)))
+        return Reply::Refuse(kStatusInsufficient, "insufficient balance");
 
     Deduct(c, type, amount);
-    if (channel == c.fixtures.At("withdraw", "/creditCardChannel").get<std::string>()) c.Credit(kCardAccount, amount, kWithdrawNote);
+    if (channel == c.fixtures.At("withdraw", "/creditCardChannel").get<std::string>())
+        c.Credit(kCardAccount, amount, kWithdrawNote);
     PlayerStore::Withdrawal w;
     w.type = type;
     w.amountId = id;
@@ -141,8 +154,9 @@ Reply Withdraw(RequestContext& c) {
     w.ctimeMs = c.nowMs;
     w.transferStatus = c.fixtures.At("withdraw", "/transferStatus").get<int64_t>();
     const int64_t withdrawalId = c.store.InsertWithdrawal(c.Id(), w, key);
-    const nlohmann::json data = {{"withdrawId", withdrawalId}, {"amount", FromMicros(w.micros)}, {"type", type},
-                                 {"id", id}, {"withdrawType", channel}, {"transferStatus", w.transferStatus}};
+    const nlohmann::json data = {
+        {"withdrawId", withdrawalId}, {"amount", FromMicros(w.micros)},    {"type", type}, {"id", id},
+        {"withdrawType", channel},    {"transferStatus", w.transferStatus}};
     c.store.SetWithdrawalReply(withdrawalId, data.dump());
     return Reply::Ok(data);
 }
@@ -150,12 +164,15 @@ Reply Withdraw(RequestContext& c) {
 Reply BindAccount(RequestContext& c) {
     const auto* info = c.Member(kInfoMember);
     if (info == nullptr || !info->is_object()) throw BadRequest(kInfoMember);
-    if (!info->contains(kPayeeAccountMember) || !(*info)[kPayeeAccountMember].is_string() || (*info)[kPayeeAccountMember].get<std::string>().empty()) {
+    if (!info->contains(kPayeeAccountMember) || !(*info)[kPayeeAccountMember].is_string() ||
+        (*info)[kPayeeAccountMember].get<std::string>().empty()) {
         throw BadRequest(kPayeeAccountMember);
     }
     const std::string channel = c.Text(kChannelMember);
     PlayerStore::Payee payee{channel, (*info)[kPayeeAccountMember].get<std::string>(),
-                             info->contains(kPayeeNameMember) && (*info)[kPayeeNameMember].is_string() ? (*info)[kPayeeNameMember].get<std::string>() : ""};
+                             info->contains(kPayeeNameMember) && (*info)[kPayeeNameMember].is_string()
+                                 ? (*info)[kPayeeNameMember].get<std::string>()
+                                 : ""};
     if (!c.store.HasPayee(c.Id(), channel, payee.account) &&
         c.store.CountPayees(c.Id(), channel) >= c.fixtures.At("withdraw", "/bindLimit").get<int64_t>()) {
         return Reply::Refuse(kStatusBindLimit, "bind limit");
@@ -167,7 +184,8 @@ Reply BindAccount(RequestContext& c) {
 Reply AccountList(RequestContext& c) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& payee : c.store.Payees(c.Id())) {
-        list.push_back({{kChannelMember, payee.channel}, {"exts", {{kPayeeNameMember, payee.name}, {kPayeeAccountMember, payee.account}}}});
+        list.push_back({{kChannelMember, payee.channel},
+                        {"exts", {{kPayeeNameMember, payee.name}, {kPayeeAccountMember, payee.account}}}});
     }
     return Reply::Ok(list);
 }
@@ -189,7 +207,8 @@ Reply WithdrawRecord(RequestContext& c) {
         total += w.micros;
     }
     const auto [currency, symbol] = CurrencyOf(c);
-    return Reply::Ok({{"amountTotal", Money(FromMicros(total))}, {"beanList", beans}, {"currency", currency}, {"symbol", symbol}});
+    return Reply::Ok(
+        {{"amountTotal", Money(FromMicros(total))}, {"beanList", beans}, {"currency", currency}, {"symbol", symbol}});
 }
 
 Reply CreditCard(RequestContext& c) {
@@ -198,8 +217,10 @@ Reply CreditCard(RequestContext& c) {
     char number[32];
     std::snprintf(number, sizeof number, "%s%02lld %04lld", card.at("cardPrefix").get<std::string>().c_str(),
                   static_cast<long long>(c.Id() / 10000 % 100), static_cast<long long>(c.Id() % 10000));
-    return Reply::Ok({{"amount", Money(FromMicros(c.store.TotalAdded(c.Id(), kCardAccount)))}, {"cardNumber", number},
-                      {"cvc", std::to_string(100 + c.Id() % 900)}, {"expiry", card.at("expiry")},
+    return Reply::Ok({{"amount", Money(FromMicros(c.store.TotalAdded(c.Id(), kCardAccount)))},
+                      {"cardNumber", number},
+                      {"cvc", std::to_string(100 + c.Id() % 900)},
+                      {"expiry", card.at("expiry")},
                       {"ppCardId", "card-" + std::to_string(c.Id())}});
 }
 

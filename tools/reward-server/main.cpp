@@ -13,8 +13,9 @@ constexpr const char* kOptionSettings = "--settings";
 constexpr const char* kOptionPort = "--port";
 constexpr const char* kOptionData = "--data";
 constexpr const char* kOptionFixtures = "--fixtures";
-constexpr const char* kUsage = "usage: reward-server [--settings FILE] [--port N] [--data FILE] [--fixtures DIR]\n"
-                               "The signing key comes from the settings file (signingKey) or REWARD_SERVER_SIGNING_KEY.\n";
+constexpr const char* kUsage =
+    "usage: reward-server [--settings FILE] [--port N] [--data FILE] [--fixtures DIR]\n"
+    "The signing key comes from the settings file (signingKey) or REWARD_SERVER_SIGNING_KEY.\n";
 constexpr const char* kListening = "reward-server listening 127.0.0.1:%d\n";
 constexpr const char* kFailed = "reward-server: %s\n";
 
@@ -24,10 +25,14 @@ int main(int argc, char** argv) {
     std::string settingsFile, port, data, fixtures;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (hasValue && std::strcmp(argv[i], kOptionSettings) == 0) settingsFile = argv[++i];
-        else if (hasValue && std::strcmp(argv[i], kOptionPort) == 0) port = argv[++i];
-        else if (hasValue && std::strcmp(argv[i], kOptionData) == 0) data = argv[++i];
-        else if (hasValue && std::strcmp(argv[i], kOptionFixtures) == 0) fixtures = argv[++i];
+        if (hasValue && std::strcmp(argv[i], kOptionSettings) == 0)
+            settingsFile = argv[++i];
+        else if (hasValue && std::strcmp(argv[i], kOptionPort) == 0)
+            port = argv[++i];
+        else if (hasValue && std::strcmp(argv[i], kOptionData) == 0)
+            data = argv[++i];
+        else if (hasValue && std::strcmp(argv[i], kOptionFixtures) == 0)
+            fixtures = argv[++i];
         else {
             std::fputs(kUsage, stderr);
             return 2;

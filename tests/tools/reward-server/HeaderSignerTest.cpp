@@ -15,7 +15,8 @@ TEST(HeaderSignerTest, EscapesLikeFormEncodingButKeepsSpacesAndUsesUpperCase) {
 
 TEST(HeaderSignerTest, SignatureIsMd5OfTheEscapedSignedText) {
     // md5("prdid%3D10001%26deviceId%3Ddev-1%26timestamp%3D1700000000%26key%3Dlocal-test-key-16")
-    EXPECT_EQ(HeaderSigner::Signature("10001", "dev-1", "1700000000", "local-test-key-16"), "7123eb8fb7b4c6e322170f6d34696927");
+    EXPECT_EQ(HeaderSigner::Signature("10001", "dev-1", "1700000000", "local-test-key-16"),
+              "7123eb8fb7b4c6e322170f6d34696927");
 }
 
 TEST(HeaderSignerTest, VerifiesWhatItSignsAndRejectsChanges) {
@@ -33,6 +34,15 @@ TEST(HeaderSignerTest, VerifiesWhatItSignsAndRejectsChanges) {
     numeric["timestamp"] = 1700000000;
     EXPECT_EQ(HeaderSigner::Verify(numeric, "key"), HeaderSigner::Check::Malformed);
     EXPECT_EQ(HeaderSigner::Verify(nlohmann::json::array(), "key"), HeaderSigner::Check::Malformed);
+}
+
+TEST(HeaderSignerTest, AccessTokenIsStablePerPlayerAndKey) {
+    const std::string token = HeaderSigner::AccessToken(100001, "key");
+    EXPECT_EQ(token.size(), 32u);
+    EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(HeaderSigner::AccessToken(100001, "key"), token);
+    EXPECT_NE(HeaderSigner::AccessToken(100002, "key"), token);
+    EXPECT_NE(HeaderSigner::AccessToken(100001, "other key"), token);
 }
 
 }  // namespace

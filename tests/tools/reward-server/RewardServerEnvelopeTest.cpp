@@ -9,7 +9,8 @@ namespace {
 class RewardServerEnvelopeTest : public RewardServerHarness {};
 
 TEST_F(RewardServerEnvelopeTest, LoginAnswersLoginInformationAndASignedHeader) {
-    const Answer login = Login("dev-1", {{"loginConfig", {{"channel", "organic"}, {"cversion", "1"}}}, {"countryCode", "ID"}});
+    const Answer login =
+        Login("dev-1", {{"loginConfig", {{"channel", "organic"}, {"cversion", "1"}}}, {"countryCode", "ID"}});
     ASSERT_EQ(login.http, 200) << login.body;
     EXPECT_EQ(login.status(), 0);
     EXPECT_EQ(login.json.at("message"), "");
@@ -47,7 +48,9 @@ TEST_F(RewardServerEnvelopeTest, EveryReplyIsTheEnvelopeWithStatusMessageAndData
     EXPECT_EQ(broken.http, 400);
     EXPECT_EQ(broken.status(), 4000);
 
-    const Answer wrongMember = Post(std::string(kServer) + "withdraw", R"({"amount":"1","type":"bonus_pool","id":1,"withdrawType":"pix"})", header_.dump());
+    const Answer wrongMember =
+        Post(std::string(kServer) + "withdraw", R"({"amount":"1","type":"bonus_pool","id":1,"withdrawType":"pix"})",
+             header_.dump());
     EXPECT_EQ(wrongMember.http, 400);
     EXPECT_EQ(wrongMember.status(), 4001);
     EXPECT_EQ(wrongMember.json.at("message"), "missing or wrong member: amount");

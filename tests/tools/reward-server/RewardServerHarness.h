@@ -86,7 +86,9 @@ protected:
         if (!header.empty()) headers.emplace(RewardServer::kHeaderName, header);
         return Read(client.Post(path.c_str(), headers, body, "application/json"));
     }
-    Answer Post(const std::string& path, const nlohmann::json& body) { return Post(path, body.is_null() ? "" : body.dump(), header_.dump()); }
+    Answer Post(const std::string& path, const nlohmann::json& body) {
+        return Post(path, body.is_null() ? "" : body.dump(), header_.dump());
+    }
     Answer Get(const std::string& path, const std::string& header) {
         auto client = Client();
         httplib::Headers headers;

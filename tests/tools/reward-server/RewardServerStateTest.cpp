@@ -1,6 +1,9 @@
 // Player state: idempotent withdrawals and claims, limits, invitations, and a restart on the same file.
 #include "RewardServerHarness.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace rewardserver::test {
 namespace {
 
@@ -11,7 +14,8 @@ protected:
         Login("dev-1");
     }
     Answer Withdraw(double amount, const std::string& type, int id, const std::string& channel = "pix") {
-        return Post(std::string(kServer) + "withdraw", nlohmann::json{{"amount", amount}, {"type", type}, {"id", id}, {"withdrawType", channel}});
+        return Post(std::string(kServer) + "withdraw",
+                    nlohmann::json{{"amount", amount}, {"type", type}, {"id", id}, {"withdrawType", channel}});
     }
     double PointsMallMoney() { return Get(std::string(kServer) + "mall/points").data().at("amount").get<double>(); }
 };
@@ -26,7 +30,8 @@ TEST_F(RewardServerStateTest, ARepeatedWithdrawalAnswersTheFirstAndMovesMoneyOnc
     EXPECT_EQ(retry.data(), first.data());
     EXPECT_DOUBLE_EQ(PointsMallMoney(), 1.0);
 
-    const Answer records = Post(std::string(kPay) + "withdraw/record", nlohmann::json{{"data", {{"recordType", "ad_rebate,bonus_pool"}}}});
+    const Answer records =
+        Post(std::string(kPay) + "withdraw/record", nlohmann::json{{"data", {{"recordType", "ad_rebate,bonus_pool"}}}});
     ASSERT_EQ(records.status(), 0);
     ASSERT_EQ(records.data().at("beanList").size(), 1u);
     EXPECT_EQ(records.data().at("beanList")[0].at("amount"), "0.50");
@@ -42,10 +47,8 @@ TEST_F(RewardServerStateTest, WithdrawalRefusalsCarryTheirStatus) {
         int status;
     };
     const Case cases[] = {
-        {"unknown type", 1, "no_such_type", 1, 102},
-        {"amount not above zero", 0, "invitation", 1, 102},
-        {"id not offered", 1, "invitation", 99, 106},
-        {"more than the balance", 5, "invitation", 2, 103},
+        {"unknown type", 1, "no_such_type", 1, 102},      {"amount not above zero", 0, "invitation", 1, 102},
+        {"id not offered", 1, "invitation", 99, 106},     {"more than the balance", 5, "invitation", 2, 103},
         {"nothing earned yet", 0.2, "coin_wall", 1, 103},
     };
     for (const Case& c : cases) EXPECT_EQ(Withdraw(c.amount, c.type, c.id).status(), c.status) << c.name;
@@ -54,7 +57,10 @@ TEST_F(RewardServerStateTest, WithdrawalRefusalsCarryTheirStatus) {
 
 TEST_F(RewardServerStateTest, DailyAndTotalLimits) {
     // The offer wall pays 0.7 into its balance; the fixtures allow 10 withdrawals a day and 1000 in total.
-    ASSERT_EQ(Post(std::string(kServer) + "offerwall/claim/cash", nlohmann::json{{"data", {{"prdid", "20011"}, {"taskId", 102}}}}).status(), 0);
+    ASSERT_EQ(Post(std::string(kServer) + "offerwall/claim/cash",
+                   nlohmann::json{{"data", {{"prdid", "20011"}, {"taskId", 102}}}})
+                  .status(),
+              0);
     for (int id = 1; id <= 10; ++id) ASSERT_EQ(Withdraw(0.01, "coin_wall", id).status(), 0) << id;
     EXPECT_EQ(Withdraw(0.01, "coin_wall", 11).status(), 105);
     now_ += 86400 * 1000;  // the next server day
@@ -142,7 +148,11 @@ TEST_F(RewardServerStateTest, AnInvitedFriendShowsUpForTheInviter) {
 
 TEST_F(RewardServerStateTest, StateSurvivesARestartOnTheSameDataFile) {
     ASSERT_EQ(Withdraw(0.5, "ad_rebate", 1).status(), 0);
-    ASSERT_EQ(Post(std::string(kPay) + "account/bind", nlohmann::json{{"info", {{"payeeAccount", "a@example.com"}, {"payeeName", "Ana"}}}, {"withdrawType", "pix"}}).status(), 0);
+    ASSERT_EQ(Post(std::string(kPay) + "account/bind",
+                   nlohmann::json{{"info", {{"payeeAccount", "a@example.com"}, {"payeeName", "Ana"}}},
+                                  {"withdrawType", "pix"}})
+                  .status(),
+              0);
     ASSERT_EQ(Post(std::string(kServer) + "task/newcomer/claim", nlohmann::json{{"id", 1}}).status(), 0);
     const nlohmann::json header = header_;
     RestartServer();
@@ -156,12 +166,31 @@ TEST_F(RewardServerStateTest, StateSurvivesARestartOnTheSameDataFile) {
     EXPECT_FALSE(Login("dev-1").data().at("loginInfo").at("accountDto").at("newUser").get<bool>());
 }
 
+TEST_F(RewardServerStateTest, TheStoreNeverHoldsAnAccessToken) {
+    const std::string token = header_.at("token").get<std::string>();
+    ASSERT_EQ(token.size(), 32u);
+    EXPECT_EQ(Login("dev-1").data().at("header").at("token"), token);  // the same on the next login
+    server_->Stop();
+    std::string bytes;
+    for (const char* suffix : {"", "-wal"}) {
+        std::ifstream in(dataFile_.string() + suffix, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.find(token), std::string::npos);
+    EXPECT_EQ(bytes.find(kKey), std::string::npos);
+}
+
 TEST_F(RewardServerStateTest, BindLimitPerChannel) {
     const std::string bind = std::string(kPay) + "account/bind";
     for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(Post(bind, nlohmann::json{{"info", {{"payeeAccount", "p" + std::to_string(i)}}}, {"withdrawType", "pix"}}).status(), 0);
+        ASSERT_EQ(
+            Post(bind, nlohmann::json{{"info", {{"payeeAccount", "p" + std::to_string(i)}}}, {"withdrawType", "pix"}})
+                .status(),
+            0);
     }
-    EXPECT_EQ(Post(bind, nlohmann::json{{"info", {{"payeeAccount", "p0"}}}, {"withdrawType", "pix"}}).status(), 0);  // already bound
+    EXPECT_EQ(Post(bind, nlohmann::json{{"info", {{"payeeAccount", "p0"}}}, {"withdrawType", "pix"}}).status(),
+              0);  // already bound
     EXPECT_EQ(Post(bind, nlohmann::json{{"info", {{"payeeAccount", "p3"}}}, {"withdrawType", "pix"}}).status(), 101);
     EXPECT_EQ(Post(bind, nlohmann::json{{"info", {{"payeeAccount", "p3"}}}, {"withdrawType", "gcash"}}).status(), 0);
 }
