@@ -22,6 +22,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "foundation/data/PlayerData.h"
+#include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -144,6 +145,7 @@ int GameMain(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::SceneLoader::Register();
+    ShellServices::Register();
     if (!engine::SceneManager::LoadScene(options.scene)) {
         engine::Log::Error(std::string(kSceneFailed) + options.scene);
         return kExitNoScene;
