@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +162,26 @@ TEST_F(CurlTransportTest, TlsFailureIsReportedAsAnError) {
     EXPECT_FALSE(call.Response().error.empty());
     EXPECT_EQ(call.Response().status, 0);
     EXPECT_FALSE(call.Response().Succeeded());
+}
+
+TEST_F(CurlTransportTest, UntrustedCertificateIsRefusedBeforeAnythingIsSent) {
+    nettest::LocalHttpServer tls(nettest::SelfSignedTlsServer());
+    ASSERT_TRUE(tls.server.is_valid());
+    std::atomic<bool> served{false};
+    tls.server.Get("/echo", [&served](const httplib::Request&, httplib::Response& res) {
+        served = true;
+        res.set_content("secret reply", "text/plain");
+    });
+    tls.Start();
+    HttpCall call =
+        HttpClient::Send(HttpRequest::Get(tls.Url("/echo", "https")).Header("X-Sign", "not for strangers").Timeout(5));
+    ASSERT_TRUE(PollUntilDone(call));
+    const HttpResponse& r = call.Response();
+    EXPECT_EQ(r.errorKind, HttpErrorKind::Tls) << r.error;
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_FALSE(served);
 }
 
 TEST_F(CurlTransportTest, DestroyedOwnerDropsTheTransfer) {
