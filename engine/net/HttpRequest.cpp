@@ -57,32 +57,32 @@ HttpRequest HttpRequest::Post(std::string url, std::string body) {
     return request;
 }
 
-HttpRequest& HttpRequest::Query(std::string key, std::string value) {
+HttpRequest& HttpRequest::Query(std::string key, std::string value) & {
     query.emplace_back(std::move(key), std::move(value));
     return *this;
 }
 
-HttpRequest& HttpRequest::Header(std::string name, std::string value) {
+HttpRequest& HttpRequest::Header(std::string name, std::string value) & {
     headers.push_back(HttpHeader{std::move(name), std::move(value)});
     return *this;
 }
 
-HttpRequest& HttpRequest::Body(std::string bytes) {
+HttpRequest& HttpRequest::Body(std::string bytes) & {
     body = std::move(bytes);
     return *this;
 }
 
-HttpRequest& HttpRequest::Timeout(double seconds) {
+HttpRequest& HttpRequest::Timeout(double seconds) & {
     timeoutSeconds = seconds > 0 ? seconds : 0;
     return *this;
 }
 
-HttpRequest& HttpRequest::KeepReplyHeaders(bool keep) {
+HttpRequest& HttpRequest::KeepReplyHeaders(bool keep) & {
     keepReplyHeaders = keep;
     return *this;
 }
 
-HttpRequest& HttpRequest::AllowLocalFile(bool allow) {
+HttpRequest& HttpRequest::AllowLocalFile(bool allow) & {
     allowLocalFile = allow;
     return *this;
 }

@@ -25,16 +25,27 @@ public:
     // body is sent as is (raw UTF-8 bytes); an empty body sends no upload.
     static HttpRequest Post(std::string url, std::string body = {});
 
+    // Each setter has a twin for temporaries, so a chain built in a Send call moves, not copies.
     // Appends a query pair; keys and values are percent-escaped when the address is built.
-    HttpRequest& Query(std::string key, std::string value);
-    HttpRequest& Header(std::string name, std::string value);
-    HttpRequest& Body(std::string bytes);
+    HttpRequest& Query(std::string key, std::string value) &;
+    HttpRequest&& Query(std::string key, std::string value) && {
+        return std::move(Query(std::move(key), std::move(value)));
+    }
+    HttpRequest& Header(std::string name, std::string value) &;
+    HttpRequest&& Header(std::string name, std::string value) && {
+        return std::move(Header(std::move(name), std::move(value)));
+    }
+    HttpRequest& Body(std::string bytes) &;
+    HttpRequest&& Body(std::string bytes) && { return std::move(Body(std::move(bytes))); }
     // Seconds for the whole transfer; 0 (default) waits for ever.
-    HttpRequest& Timeout(double seconds);
+    HttpRequest& Timeout(double seconds) &;
+    HttpRequest&& Timeout(double seconds) && { return std::move(Timeout(seconds)); }
     // Reply headers are collected into the response (off by default).
-    HttpRequest& KeepReplyHeaders(bool keep = true);
+    HttpRequest& KeepReplyHeaders(bool keep = true) &;
+    HttpRequest&& KeepReplyHeaders(bool keep = true) && { return std::move(KeepReplyHeaders(keep)); }
     // Lets the request read a file:// address (the local download cache). Off by default.
-    HttpRequest& AllowLocalFile(bool allow = true);
+    HttpRequest& AllowLocalFile(bool allow = true) &;
+    HttpRequest&& AllowLocalFile(bool allow = true) && { return std::move(AllowLocalFile(allow)); }
 
     // The address with the escaped query appended.
     std::string FullUrl() const;
