@@ -1,18 +1,21 @@
 // Main-thread cost per frame of the engine's HTTP client with 1, 8 and 64 requests in flight
-// against a local cpp-httplib server, beside a bare libcurl multi loop doing the same work with
-// the same server and the same 16 ms frame pacing (both run at once, half a frame apart); then the
-// heap allocations of an idle frame.
+// against the local reward server (in-process), beside a bare libcurl multi loop doing the same
+// work (the same signed GET with a query) with the same server and the same 16 ms frame pacing
+// (both run at once, half a frame apart); then the heap allocations of a whole idle engine frame.
+// The client's time is its frame step, the call the frame loop makes once a frame (replies,
+// callbacks and the requests they send); the rest of an engine frame is not the client's cost.
 // Output ends with "ratio http <in flight> <ours/bare>" per load and "allocs idle-frame <count>".
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <httplib.h>
-#include <sys/socket.h>
 
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,67 +24,78 @@
 #include "engine/Engine.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "tools/reward-server/RewardServer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFrame = std::chrono::milliseconds(16);
+constexpr double kFrameSeconds = 0.016;
 constexpr int kFrames = 600;  // measured frames per load, about ten seconds
 constexpr int kWarmFrames = 20;
 constexpr int kIdleFrames = 2000;
+constexpr int kLoginFrames = 5000;
 constexpr double kTimeoutSeconds = 10;
-constexpr const char* kPath = "/api/info";
-constexpr const char* kHeaderName = "X-Sign";
-constexpr const char* kHeaderValue = "bench-signature-0123456789abcdef";
-constexpr const char* kQueryKey = "uid";
-constexpr const char* kQueryValue = "12345";
-const std::string kReply(512, 'r');
+constexpr const char* kSigningKey = "bench-signing-16";  // the in-process server's own key
+constexpr const char* kPrdid = "10001";
+constexpr const char* kDeviceId = "bench-device";
+constexpr const char* kLoginPath = "/reward/host/v1/login";
+constexpr const char* kPath = "/reward/api/v1/server/invite/rebate";
+constexpr const char* kJsonHeader = "Content-Type";
+constexpr const char* kJsonType = "application/json";
+constexpr const char* kNoExpect = "Expect:";
+constexpr const char* kQueryPage = "pageNum";
+constexpr const char* kQueryPageValue = "1";
+constexpr const char* kQuerySize = "pageSize";
+constexpr const char* kQuerySizeValue = "10";
+constexpr const char* kDataMember = "data";
+constexpr const char* kHeaderMember = "header";
+constexpr const char* kLoginFailed = "HttpBench: the login at the local reward server failed: ";
 
-class LocalServer {
-public:
-    LocalServer() {
-        // A worker per kept-alive connection: both loops' 64, and spare.
-        server.new_task_queue = [] { return new httplib::ThreadPool(160); };
-        // Replies go out in two writes; without this the second waits on the client's delayed ack.
-        server.set_tcp_nodelay(true);
-        server.set_keep_alive_max_count(1000000);
-        server.set_socket_options([this](socket_t sock) {
-            httplib::default_socket_options(sock);
-            listenSocket = sock;
-        });
-        server.Get(kPath,
-                   [](const httplib::Request&, httplib::Response& res) { res.set_content(kReply, "text/plain"); });
-        port = server.bind_to_any_port("127.0.0.1");
-        ::listen(listenSocket, 256);  // the library's backlog is too small for a burst of 64
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LocalServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + kPath; }
-
-private:
-    httplib::Server server;
-    socket_t listenSocket = -1;
-    int port = 0;
-    std::thread thread;
+struct Server {
+    std::unique_ptr<rewardserver::RewardServer> server;
+    std::string signedHeader;  // the player's signed request header after its login
+    std::string Url() const { return server->host() + kPath; }
 };
 
-std::unique_ptr<LocalServer>& ServerSlot() {
-    static std::unique_ptr<LocalServer> server;
+std::unique_ptr<Server>& ServerSlot() {
+    static std::unique_ptr<Server> server;
     return server;
 }
-LocalServer& Server() {
-    if (!ServerSlot()) ServerSlot() = std::make_unique<LocalServer>();
-    return *ServerSlot();
+
+// Starts the server and logs a device in through the client, as the host layer would.
+Server& TheServer() {
+    auto& slot = ServerSlot();
+    if (slot) return *slot;
+    slot = std::make_unique<Server>();
+    rewardserver::ServerSettings settings;
+    settings.fixtureDir = REWARD_SERVER_FIXTURE_DIR;
+    settings.signingKey = kSigningKey;
+    slot->server = std::make_unique<rewardserver::RewardServer>(settings);
+    slot->server->Start();
+    const std::string loginHeader = slot->server->LoginHeader(kPrdid, kDeviceId).dump();
+    engine::HttpCall login = engine::HttpClient::Send(engine::HttpRequest::Post(slot->server->host() + kLoginPath, "{}")
+                                                          .Header(rewardserver::RewardServer::kHeaderName, loginHeader)
+                                                          .Header(kJsonHeader, kJsonType)
+                                                          .Timeout(kTimeoutSeconds));
+    for (int i = 0; i < kLoginFrames && login.IsPending(); ++i) {
+        engine::Engine::Tick(1.f / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto reply = nlohmann::json::parse(login.Response().body, nullptr, false);
+    if (!reply.is_object() || !reply.contains(kDataMember) || !reply[kDataMember].contains(kHeaderMember)) {
+        throw std::runtime_error(kLoginFailed + login.Response().error + login.Response().body);
+    }
+    slot->signedHeader = reply[kDataMember][kHeaderMember].dump();
+    return *slot;
 }
 
 struct Result {
-    double oursMicros = 0;
+    double oursMicros = 0;  // main-thread CPU time
     double bareMicros = 0;
+    double oursWallMicros = 0;
+    double bareWallMicros = 0;
     int frames = 0;
 };
 std::map<int, Result>& Results() {
@@ -89,22 +103,39 @@ std::map<int, Result>& Results() {
     return results;
 }
 
+struct Spent {
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+};
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU time is what the work costs the main thread; wall time on a shared machine also holds the
+// time other programs ran. Neither loop ever waits, so both measures hold the same work.
 template <class Work>
-double Timed(Work&& work) {
+Spent Timed(Work&& work) {
+    const double cpuStart = ThreadCpuSeconds();
     const auto start = Clock::now();
     work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Spent{ThreadCpuSeconds() - cpuStart, std::chrono::duration<double>(Clock::now() - start).count()};
 }
 
 // ---- the engine's client ----
 
 struct OursLoad {
     std::string url;
+    std::string signedHeader;
     int completed = 0;
     void SendOne() {
         engine::HttpClient::Send(engine::HttpRequest::Get(url)
-                                     .Query(kQueryKey, kQueryValue)
-                                     .Header(kHeaderName, kHeaderValue)
+                                     .Query(kQueryPage, kQueryPageValue)
+                                     .Query(kQuerySize, kQuerySizeValue)
+                                     .Header(rewardserver::RewardServer::kHeaderName, signedHeader)
+                                     .Header(kJsonHeader, kJsonType)
                                      .Timeout(kTimeoutSeconds),
                                  [this](const engine::HttpResponse& response) {
                                      if (response.status == 200) completed++;
@@ -131,7 +162,10 @@ struct BareTransfer {
 
 class BareLoop {
 public:
-    BareLoop(std::string url, int inFlight) : url_(std::move(url) + "?" + kQueryKey + "=" + kQueryValue) {
+    BareLoop(const std::string& url, const std::string& signedHeader, int inFlight)
+        : url_(url + "?" + kQueryPage + "=" + kQueryPageValue + "&" + kQuerySize + "=" + kQuerySizeValue),
+          signedHeader_(rewardserver::RewardServer::kHeaderName + std::string(": ") + signedHeader),
+          jsonHeader_(kJsonHeader + std::string(": ") + kJsonType) {
         multi_ = curl_multi_init();
         for (int i = 0; i < inFlight; ++i) {
             transfers_.push_back(std::make_unique<BareTransfer>());
@@ -166,8 +200,9 @@ private:
     void Start(BareTransfer& t) {
         curl_easy_reset(t.easy);
         curl_slist_free_all(t.headers);
-        t.headers = curl_slist_append(nullptr, (std::string(kHeaderName) + ": " + kHeaderValue).c_str());
-        t.headers = curl_slist_append(t.headers, "Expect:");
+        t.headers = curl_slist_append(nullptr, signedHeader_.c_str());
+        t.headers = curl_slist_append(t.headers, jsonHeader_.c_str());
+        t.headers = curl_slist_append(t.headers, kNoExpect);
         t.body.clear();
         curl_easy_setopt(t.easy, CURLOPT_URL, url_.c_str());
         curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
@@ -181,6 +216,8 @@ private:
         curl_multi_add_handle(multi_, t.easy);
     }
     std::string url_;
+    std::string signedHeader_;
+    std::string jsonHeader_;
     CURLM* multi_ = nullptr;
     std::vector<std::unique_ptr<BareTransfer>> transfers_;
 };
@@ -192,18 +229,19 @@ private:
 // An iteration is one 16 ms frame of each; its time is the client's frame.
 void BM_HttpFrame(benchmark::State& state) {
     const int inFlight = static_cast<int>(state.range(0));
-    OursLoad ours{Server().Url()};
-    BareLoop bare(Server().Url(), inFlight);
+    Server& server = TheServer();
+    OursLoad ours{server.Url(), server.signedHeader};
+    BareLoop bare(server.Url(), server.signedHeader, inFlight);
     for (int i = 0; i < inFlight; ++i) ours.SendOne();
-    auto oursFrame = [] { engine::Engine::Tick(1.f / 60.f); };
+    auto oursFrame = [] { engine::HttpClient::Update(kFrameSeconds); };
     auto bareFrame = [&bare] { bare.Frame(); };
 
     Result& result = Results()[inFlight];
     bool oursFirst = true;
     auto period = [&](bool measured) {
         const auto start = Clock::now();
-        double oursSeconds = 0;
-        double bareSeconds = 0;
+        Spent oursSeconds;
+        Spent bareSeconds;
         if (oursFirst) {
             oursSeconds = Timed(oursFrame);
             std::this_thread::sleep_until(start + kFrame / 2);
@@ -215,9 +253,11 @@ void BM_HttpFrame(benchmark::State& state) {
         }
         oursFirst = !oursFirst;
         if (measured) {
-            state.SetIterationTime(oursSeconds);
-            result.oursMicros += oursSeconds * 1e6;
-            result.bareMicros += bareSeconds * 1e6;
+            state.SetIterationTime(oursSeconds.cpuSeconds);
+            result.oursMicros += oursSeconds.cpuSeconds * 1e6;
+            result.bareMicros += bareSeconds.cpuSeconds * 1e6;
+            result.oursWallMicros += oursSeconds.wallSeconds * 1e6;
+            result.bareWallMicros += bareSeconds.wallSeconds * 1e6;
             result.frames++;
         }
         std::this_thread::sleep_until(start + kFrame);
@@ -227,6 +267,7 @@ void BM_HttpFrame(benchmark::State& state) {
     const int bareBefore = bare.completed;
     for (auto _ : state) period(true);
     engine::HttpClient::CancelAll();
+    server.server->ClearRequestLog();  // the log would otherwise grow through every load
     state.counters["ours_us"] = result.oursMicros / result.frames;
     state.counters["bare_us"] = result.bareMicros / result.frames;
     state.counters["ours_replies"] = ours.completed - oursBefore;
@@ -259,7 +300,7 @@ std::size_t MostAllocsPerFrame(int frames, Frame&& frame) {
 
 int main(int argc, char** argv) {
     engine::HttpClient::SetTransport(std::make_shared<engine::CurlTransport>());
-    Server();
+    TheServer();
     Register();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -268,8 +309,9 @@ int main(int argc, char** argv) {
 
     std::fflush(stdout);
     for (const auto& [inFlight, r] : Results()) {
-        std::printf("frame-us http %d ours %.1f bare %.1f\n", inFlight, r.oursMicros / r.frames,
-                    r.bareMicros / r.frames);
+        std::printf("frame-us http %d ours %.1f bare %.1f (cpu), wall ours %.1f bare %.1f\n", inFlight,
+                    r.oursMicros / r.frames, r.bareMicros / r.frames, r.oursWallMicros / r.frames,
+                    r.bareWallMicros / r.frames);
     }
     for (const auto& [inFlight, r] : Results()) {
         std::printf("ratio http %d %.3f\n", inFlight, r.oursMicros / r.bareMicros);
