@@ -171,6 +171,9 @@ void CurlTransport::Start(HttpTransferId id, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());  // libcurl copies option texts
     curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A transfer that times out or is cancelled while its name look-up hangs would otherwise wait
+    // on the frame for the resolver thread; this leaves the thread to end and clean up by itself.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "../EngineTestUtil.h"
 #include "LocalHttpServer.h"
+#include "SlowResolver.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpTexts.h"
 
@@ -200,6 +202,31 @@ TEST_F(CurlTransportTest, DestroyedOwnerDropsTheTransfer) {
     int frames = 0;
     PollUntil([&frames] { return ++frames > 100; });  // time for a reply that would have come
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CurlTransportTest, StuckNameLookUpNeverStallsAFrame) {
+    namespace slow = nettest::slowresolver;
+    slow::Hold();
+    const std::string url = std::string("http://") + slow::kHost + "/api";
+    Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    HttpCall timedOut = HttpClient::Send(HttpRequest::Get(url).Timeout(0.2));
+    HttpCall dropped = HttpClient::Send(HttpRequest::Get(url), host);
+    ASSERT_TRUE(PollUntil([] { return slow::Waiting() == 2; }));
+    engine::Destroy(host->gameObject());
+    double longest = 0;
+    const bool ended = PollUntil([&] {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine::Tick(1.f / 60.f);
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return !timedOut.IsPending();
+    });
+    slow::Release();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(timedOut.Response().errorKind, HttpErrorKind::Timeout) << timedOut.Response().error;
+    EXPECT_TRUE(dropped.IsCancelled());
+    EXPECT_LT(longest, 1.0);  // a stuck look-up holds for five seconds
+    // The resolver threads end before the next test.
+    PollUntil([] { return slow::Waiting() == 0; });
 }
 
 TEST_F(CurlTransportTest, LocalFilesOnlyWhenAllowed) {
