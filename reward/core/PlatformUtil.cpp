@@ -2,9 +2,16 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "foundation/util/GameLog.h"
 #include "reward/core/SDKGaming.h"
+
+std::string PlatformUtil::ValuesJson(const EventValues& values) {
+    // Bad UTF-8 in a value is replaced, never thrown.
+    return nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 PlatformUtil* PlatformUtil::GetInstance() {
     static const bool resetHook = [] {
@@ -58,4 +65,18 @@ void PlatformUtilAndroid::PlayAd(std::string_view adPlacement, std::string_view 
     const std::string id = gaming->bindCallBack(std::move(callback));
     JavaCall(kPlayAdMethod,
              {currentActivity_, std::string(adPlacement), std::string(adType), std::string(bannerType), id});
+}
+
+void PlatformUtilAndroid::ShowBanner() { JavaCall(kShowBannerMethod, {}); }
+
+void PlatformUtilAndroid::HideBanner() { JavaCall(kHideBannerMethod, {}); }
+
+void PlatformUtilAndroid::ReportEvent(std::string_view eventName, const EventValues& values, Callback callback) {
+    SDKGaming* gaming = SDKGaming::instance();
+    if (!gaming) {
+        GameLog::LogWarning(kNoSdkGaming, kReportEventMethod);
+        return;
+    }
+    const std::string id = gaming->bindCallBack(std::move(callback));
+    JavaCall(kReportEventMethod, {std::string(eventName), ValuesJson(values), id});
 }

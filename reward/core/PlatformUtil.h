@@ -4,6 +4,7 @@
 // sends each answer back under that id. A host call that throws is logged as a warning and gives
 // the operation's default; an operation whose host call failed never answers.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +15,16 @@
 class PlatformUtil {
 public:
     using Callback = std::function<void(const std::string& answer)>;
+    using EventValues = std::map<std::string, std::string>;
+
+    // First field of a status answer; the host layer uses the same two texts.
+    static constexpr std::string_view kSuccessStatus = "1";
+    static constexpr std::string_view kFailureStatus = "0";
 
     virtual ~PlatformUtil() = default;
+
+    // Event values as the JSON object text the host takes.
+    static std::string ValuesJson(const EventValues& values);
 
     // The one bridge, built on first use (the Android bridge).
     static PlatformUtil* GetInstance();
@@ -24,6 +33,11 @@ public:
     // bannerType the banner size's name. Answers with advert callback kind names, several times.
     virtual void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
                         Callback callback) = 0;
+    // The advert banner on and off.
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+    // Sends an analytics event with its values (as one JSON object text); answers with a status.
+    virtual void ReportEvent(std::string_view eventName, const EventValues& values, Callback callback) = 0;
 
 protected:
     PlatformUtil() = default;
@@ -39,6 +53,9 @@ public:
     static constexpr std::string_view kUtilsClassName = "com.slotgame.host.HostUtils";
     static constexpr std::string_view kCurrentActivityField = "currentActivity";
     static constexpr std::string_view kPlayAdMethod = "playAd";
+    static constexpr std::string_view kShowBannerMethod = "showBanner";
+    static constexpr std::string_view kHideBannerMethod = "hideBanner";
+    static constexpr std::string_view kReportEventMethod = "reportEvent";
     static constexpr std::string_view kCallFailedPrefix = "PlatformUtil: host call ";
     static constexpr std::string_view kCallFailedMiddle = " failed: ";
     static constexpr std::string_view kUnknownError = "unknown error";
@@ -48,6 +65,9 @@ public:
 
     void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
                 Callback callback) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void ReportEvent(std::string_view eventName, const EventValues& values, Callback callback) override;
 
     // The activity read when the bridge was built (empty when the host had none).
     const JavaObject& CurrentActivity() const { return currentActivity_; }
