@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/util/GameLog.h"
-#include "engine/Engine.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/views/SDKUIManager.h"
 

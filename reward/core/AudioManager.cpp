@@ -44,8 +44,7 @@ std::shared_ptr<engine::AudioClip> AudioManager::GetAudioClip(std::string_view a
     return clip;
 }
 
-void AudioManager::PlayClip(const std::shared_ptr<engine::AudioClip>& audioClip, float volume,
-                            std::string_view name) {
+void AudioManager::PlayClip(const std::shared_ptr<engine::AudioClip>& audioClip, float volume, std::string_view name) {
     if (!audioClip) return;
     engine::AudioSource* source = nullptr;
     while (!source && !audioSourceArr.empty()) {
@@ -134,8 +133,8 @@ void AudioManager::BGMPlay(std::string_view bgmname, float volume, bool isLoop) 
     }
 }
 
-void AudioManager::PlayBGMAudioClip(const std::shared_ptr<engine::AudioClip>& audioClip, float volume,
-                                    bool /*isloop*/, std::string_view name) {
+void AudioManager::PlayBGMAudioClip(const std::shared_ptr<engine::AudioClip>& audioClip, float volume, bool /*isloop*/,
+                                    std::string_view name) {
     if (!audioClip) return;
     engine::GameObject* holder = engine::GameObject::Create(std::string(name), transform());
     auto* source = holder->AddComponent<engine::AudioSource>();

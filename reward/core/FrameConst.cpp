@@ -7,8 +7,8 @@
 
 namespace {
 constexpr std::array<std::string_view, 11> kGameCodeNames{
-    "None",           "Checkin",         "LuckyWheel",     "LuckyScratch", "Slot",       "Openbox__offline",
-    "Openbox__bubble", "Openbox__popup", "Openbox__float", "Balance",      "Achievement"};
+    "None",           "Checkin",        "LuckyWheel", "LuckyScratch", "Slot", "Openbox__offline", "Openbox__bubble",
+    "Openbox__popup", "Openbox__float", "Balance",    "Achievement"};
 constexpr std::string_view kUnknownName = "?";
 }  // namespace
 
@@ -31,7 +31,7 @@ std::optional<LoginInfo>& FrameConst::loginInfo() {
 
 const std::map<SceneType, GameCode>& FrameConst::gameCodeMap() {
     static const std::map<SceneType, GameCode> map{
-        {SceneType::SignIn, GameCode::Checkin},          {SceneType::Slot, GameCode::Slot},
+        {SceneType::SignIn, GameCode::Checkin},           {SceneType::Slot, GameCode::Slot},
         {SceneType::ScratchCard, GameCode::LuckyScratch}, {SceneType::Turntable, GameCode::LuckyWheel},
         {SceneType::PopupBox, GameCode::Openbox__popup},  {SceneType::BubbleBox, GameCode::Openbox__bubble},
         {SceneType::FloatBox, GameCode::Openbox__float},  {SceneType::OfflineBox, GameCode::Openbox__offline},
@@ -41,11 +41,11 @@ const std::map<SceneType, GameCode>& FrameConst::gameCodeMap() {
 
 const std::map<SceneType, std::string_view>& FrameConst::gameStaticMap() {
     static const std::map<SceneType, std::string_view> map{
-        {SceneType::SignIn, kStaticSignIn},         {SceneType::Slot, kStaticSlot},
+        {SceneType::SignIn, kStaticSignIn},           {SceneType::Slot, kStaticSlot},
         {SceneType::ScratchCard, kStaticScratchCard}, {SceneType::Turntable, kStaticTurntable},
-        {SceneType::PopupBox, kStaticPopupBox},     {SceneType::BubbleBox, kStaticBubbleBox},
-        {SceneType::FloatBox, kStaticFloatBox},     {SceneType::OfflineBox, kStaticOfflineBox},
-        {SceneType::Balance, kStaticBalance},       {SceneType::Achievement, kStaticAchievement}};
+        {SceneType::PopupBox, kStaticPopupBox},       {SceneType::BubbleBox, kStaticBubbleBox},
+        {SceneType::FloatBox, kStaticFloatBox},       {SceneType::OfflineBox, kStaticOfflineBox},
+        {SceneType::Balance, kStaticBalance},         {SceneType::Achievement, kStaticAchievement}};
     return map;
 }
 

@@ -8,8 +8,9 @@
 #include "engine/Resources.h"
 
 namespace {
-constexpr std::array<std::string_view, 8> kSoundNames{"GameAward",      "GameCancel", "GameEnsure",   "GameScratchComplete",
-                                                      "GameScratching", "GameSettle", "GameSlotStop", "GameWheel"};
+constexpr std::array<std::string_view, 8> kSoundNames{"GameAward",           "GameCancel",     "GameEnsure",
+                                                      "GameScratchComplete", "GameScratching", "GameSettle",
+                                                      "GameSlotStop",        "GameWheel"};
 constexpr std::string_view kUnknownName = "?";
 
 // One load per run; Engine::Reset (tests) forgets it.

@@ -94,8 +94,8 @@ void SDKUIManager::ShowView(ExtendsSceneType type, Listener listener) {
         row.view = &config->view;
         row.sortingLayer = config->sortingLayer;
     }
-    Show(Family::Extends, extendsViewDic, static_cast<int>(type), ExtendsSceneTypeName(type),
-         config ? &row : nullptr, std::move(listener));
+    Show(Family::Extends, extendsViewDic, static_cast<int>(type), ExtendsSceneTypeName(type), config ? &row : nullptr,
+         std::move(listener));
 }
 
 engine::GameObject* SDKUIManager::Show(Family family, Dic& dic, int key, std::string_view name, const Row* row,
@@ -109,15 +109,21 @@ engine::GameObject* SDKUIManager::Show(Family family, Dic& dic, int key, std::st
     engine::GameObject* view = nullptr;
     auto found = dic.find(key);
     if (found == dic.end() || !found->second) {
-        // A made view is checked before anything is told: a refused template leaves no trace.
-        view = *row->view ? engine::Instantiate(*row->view, UIRoot()) : nullptr;
+        // The copy is made under an inactive holder and checked before anything of it runs or
+        // anyone is told: a refused template leaves no trace.
+        engine::GameObject* staging = engine::GameObject::Create(std::string(kStagingName));
+        staging->SetActive(false);
+        view = *row->view ? engine::Instantiate(*row->view, staging->transform()) : nullptr;
         engine::Canvas* canvas = view ? view->GetComponent<engine::Canvas>() : nullptr;
         if (!canvas || !SetViewFields(family, view, key, listener)) {
-            if (view) engine::Destroy(view);
+            engine::Destroy(staging);
             if (listener) listener->OnFail(std::string(kBadTemplateError));
             engine::Log::Error(std::string(kBadTemplateLog) + viewName);
             return nullptr;
         }
+        view->transform()->SetParent(UIRoot(), false);
+        engine::Destroy(staging);
+        canvas = view->GetComponent<engine::Canvas>();
         if (family == Family::Scene) AdModel::HideBanner(name);
         if (listener) {
             listener->OnShow();
@@ -130,17 +136,17 @@ engine::GameObject* SDKUIManager::Show(Family family, Dic& dic, int key, std::st
         canvas->worldCamera = uiCamera.Get();
         canvas->SetSortingLayerName(std::string(row->sortingLayer));
         canvas->sortingOrder = OrderOf(*row);
-        engine::Transform* transform = view->transform();
-        transform->SetLocalPosition({0, 0, 0});
-        transform->SetLocalScale({1, 1, 1});
-        transform->SetLocalRotation({});
+        view->transform()->SetLocalPosition({0, 0, 0});
+        view->transform()->SetLocalScale({1, 1, 1});
+        view->transform()->SetLocalRotation({});
         view->SetActive(true);
         if (listener) {
             listener->OnOpen();
             GameLog::Log(std::string(kOnOpenLog) + viewName);
         }
         dic.insert_or_assign(key, engine::Ref<engine::GameObject>(view));
-        NetUtils::SetParticleLayer(transform, canvas->sortingLayerName(), -1);
+        // Read again: activating may have given the object another kind of transform.
+        NetUtils::SetParticleLayer(view->transform(), canvas->sortingLayerName(), -1);
     } else {
         view = found->second.Get();
         view->SetActive(true);
@@ -211,7 +217,9 @@ void SDKUIManager::SetViewListener(Family family, engine::GameObject* view, cons
     }
 }
 
-void SDKUIManager::HideView(SceneType type) { Hide(Family::Scene, viewDic, static_cast<int>(type), SceneTypeName(type)); }
+void SDKUIManager::HideView(SceneType type) {
+    Hide(Family::Scene, viewDic, static_cast<int>(type), SceneTypeName(type));
+}
 
 void SDKUIManager::HideView(SceneCommonType type) {
     Hide(Family::Common, commonViewDic, static_cast<int>(type), SceneCommonTypeName(type));

@@ -33,6 +33,7 @@ public:
     static constexpr std::string_view kNoConfigError = "view not configured";
     static constexpr std::string_view kBadTemplateError = "view template lacks its canvas or view base";
     static constexpr std::string_view kCloneText = "(Clone)";
+    static constexpr std::string_view kStagingName = "SDKUIManagerStaging";
     static constexpr std::string_view kPageTimeKey = "time";
     static constexpr std::string_view kPageNameKey = "page";
     static constexpr std::string_view kNoConfigLog = "SDKUIManager: no registry row for view ";

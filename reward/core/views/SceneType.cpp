@@ -5,16 +5,28 @@
 
 namespace {
 constexpr std::array<std::string_view, 16> kSceneTypeNames{
-    "None",       "FloatBox", "BubbleBox", "PopupBox", "OfflineBox", "SignIn",  "Slot",   "Turntable",
-    "ScratchCard", "Loading", "Toast",     "Settlement", "Balance",  "Log",     "AdLoad", "Achievement"};
-constexpr std::array<std::string_view, 20> kSceneCommonTypeNames{
-    "Withdraw",          "CreditCard",           "GuideView",
-    "RateView",          "RewardView",           "Withdraw_BRL",
-    "GuideView_FriendRebate", "GuideView_PointsMall", "GuideView_IntegralWall",
-    "Withdraw_THB",      "Withdraw_RUB",         "Withdraw_NGN",
-    "Withdraw_IDR",      "GuideView_DailyBonus", "GuideView_ButtonClick",
-    "ZyGuideView_OldInvited", "ZyGuideView_NewWheel", "GuideView_PointsMall_NewUser",
-    "CreditCardMask",    "CreditCardGiftView"};
+    "None",        "FloatBox", "BubbleBox", "PopupBox",   "OfflineBox", "SignIn", "Slot",   "Turntable",
+    "ScratchCard", "Loading",  "Toast",     "Settlement", "Balance",    "Log",    "AdLoad", "Achievement"};
+constexpr std::array<std::string_view, 20> kSceneCommonTypeNames{"Withdraw",
+                                                                 "CreditCard",
+                                                                 "GuideView",
+                                                                 "RateView",
+                                                                 "RewardView",
+                                                                 "Withdraw_BRL",
+                                                                 "GuideView_FriendRebate",
+                                                                 "GuideView_PointsMall",
+                                                                 "GuideView_IntegralWall",
+                                                                 "Withdraw_THB",
+                                                                 "Withdraw_RUB",
+                                                                 "Withdraw_NGN",
+                                                                 "Withdraw_IDR",
+                                                                 "GuideView_DailyBonus",
+                                                                 "GuideView_ButtonClick",
+                                                                 "ZyGuideView_OldInvited",
+                                                                 "ZyGuideView_NewWheel",
+                                                                 "GuideView_PointsMall_NewUser",
+                                                                 "CreditCardMask",
+                                                                 "CreditCardGiftView"};
 // Name of a value outside the enumeration (a template may carry any int).
 constexpr std::string_view kUnknownName = "?";
 

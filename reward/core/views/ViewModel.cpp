@@ -13,7 +13,8 @@ namespace {
 void Report(std::string_view eventName, TrackModel::Values values) {
     // The success log holds copies only: it may run after the model changed.
     const std::string logLine = std::string(ViewModelShared::kReportLog) + PlatformUtil::ValuesJson(values);
-    TrackModel::ReportEvent(eventName, values, [logLine] { GameLog::Log(logLine); }, nullptr);
+    TrackModel::ReportEvent(
+        eventName, values, [logLine] { GameLog::Log(logLine); }, nullptr);
 }
 }  // namespace
 
@@ -27,8 +28,7 @@ void ViewModelShared::ReportPageShow(SceneType scene) {
     Report(kPageShowEvent, {{std::string(ZyView::kEntranceKey), std::string(FrameConst::StaticName(scene))}});
 }
 
-void ViewModelShared::ReportSpinClick(SceneType scene, int spinStatus,
-                                      const std::optional<std::string>& signCheckDay) {
+void ViewModelShared::ReportSpinClick(SceneType scene, int spinStatus, const std::optional<std::string>& signCheckDay) {
     // A missing sign-in day travels as the empty text.
     Report(kSpinClickEvent, {{std::string(ZyView::kEntranceKey), std::string(FrameConst::StaticName(scene))},
                              {std::string(kStatusKey), std::to_string(spinStatus)},

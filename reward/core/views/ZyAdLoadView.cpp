@@ -1,6 +1,6 @@
 #include "reward/core/views/ZyAdLoadView.h"
 
-#include <cstdio>
+#include <cmath>
 #include <string>
 
 #include "engine/Time.h"
@@ -23,9 +23,8 @@ void ZyAdLoadView::Update() {
     std::string shown(kLoadingText);
     for (int i = 0; i < static_cast<int>(curCount); ++i) shown += kDotText;
     if (totalTime < 0.f) totalTime = kTotalSeconds;
-    char countdown[32];
-    std::snprintf(countdown, sizeof countdown, kCountdownFormat, static_cast<double>(totalTime));
-    shown += countdown;
+    shown += std::string(kCountdownPrefix) + std::to_string(static_cast<int>(std::ceil(totalTime))) +
+             std::string(kCountdownSuffix);
     if (engine::Text* label = text.Get()) label->SetText(std::move(shown));
     curTime = 0.f;
 }

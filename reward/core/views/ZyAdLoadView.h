@@ -13,8 +13,9 @@ class ZyAdLoadView : public ZyView {
 public:
     static constexpr std::string_view kLoadingText = "Loading";
     static constexpr std::string_view kDotText = ".";
-    // printf format of the seconds left.
-    static constexpr const char* kCountdownFormat = " %.0f";
+    // The seconds left, counted up to whole seconds, between these two texts.
+    static constexpr std::string_view kCountdownPrefix = " (";
+    static constexpr std::string_view kCountdownSuffix = "s)";
     static constexpr float kTotalSeconds = 15.f;
 
     engine::Ref<engine::Text> text;

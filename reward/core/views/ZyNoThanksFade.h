@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view kEndColor = "FFFFFFFF";
     static constexpr float kFadeSeconds = 0.5f;
 
-    int noThankDelayTime = 3;  // seconds
+    int noThankDelayTime = 3;          // seconds
     engine::Ref<engine::Image> image;  // the one on this object when empty
     ENGINE_FIELDS(noThankDelayTime, image)
 

@@ -22,9 +22,9 @@ class ZyScrollGridCell : public engine::Behaviour {
 public:
     ENGINE_FIELDS()
 
-    int x() const { return _x; }          // column
-    int y() const { return _y; }          // row
-    int index() const { return _index; }  // item shown: column + row x columns
+    int x() const { return _x; }                // column
+    int y() const { return _y; }                // row
+    int index() const { return _index; }        // item shown: column + row x columns
     int objIndex() const { return _objIndex; }  // the item it was made for
     void UpdatePos(int x, int y, int index) {
         _x = x;

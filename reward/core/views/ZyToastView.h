@@ -29,7 +29,7 @@ public:
     static constexpr std::string_view kWithdrawFailedKey = "toast_withdraw_failed";
     static constexpr std::string_view kWithdrawLimitKey = "toast_withdraw_limit";
 
-    engine::Ref<engine::Transform> toast;  // the panel that moves
+    engine::Ref<engine::Transform> toast;   // the panel that moves
     engine::Ref<engine::Text> contentText;  // its parent carries a vertical layout group
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float yPos = kUnmeasured;  // the panel's rest height

@@ -27,7 +27,8 @@ void ZyView::Report(std::string_view eventName) const {
     TrackModel::Values values{{std::string(kEntranceKey), std::string(FrameConst::StaticName(sceneType))}};
     // The success log holds copies only: it may run after the view is gone.
     const std::string logLine = std::string(kReportLog) + PlatformUtil::ValuesJson(values);
-    TrackModel::ReportEvent(eventName, values, [logLine] { GameLog::Log(logLine); }, nullptr);
+    TrackModel::ReportEvent(
+        eventName, values, [logLine] { GameLog::Log(logLine); }, nullptr);
 }
 
 void ZyCommonView::Hide() { SDKUIManager::Instance().HideView(sceneType); }
