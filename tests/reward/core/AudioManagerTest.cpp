@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "reward/core/RewardTest.h"
+#include "reward/core/views/SDKResConfig.h"
+#include "reward/core/views/SDKUIManager.h"
 
 namespace {
 
@@ -131,6 +133,27 @@ TEST_F(AudioManagerTest, ASecondManagerRemovesItselfAndTheFirstSurvivesTheReturn
     engine::Destroy(first->gameObject());
     Seconds(1.5);
     EXPECT_EQ(AudioManager::Instance(), nullptr);
+}
+
+using ShippedAudioTest = rewardtest::RewardTest;
+
+TEST_F(ShippedAudioTest, EverySoundHasAClipAndTheHostBehaviourMakesTheAudioObjectAndHandsOverItsCamera) {
+    for (int name = 0; name <= static_cast<int>(SoundName::GameWheel); ++name) {
+        const std::string_view sound = SoundNameName(static_cast<SoundName>(name));
+        auto clip = AudioManager::Instance()->GetAudioClip(sound);
+        ASSERT_NE(clip, nullptr) << sound;
+        EXPECT_GT(clip->length, 0.f) << sound;
+    }
+    EXPECT_EQ(AudioManager::Instance()->gameObject()->name(), SDKGaming::kAudioObjectName);
+
+    engine::Engine::Reset();
+    auto* camera = engine::GameObject::Create("Cam")->AddComponent<engine::Camera>();
+    auto* host = engine::GameObject::Create("SDKGaming");
+    host->SetActive(false);
+    host->AddComponent<SDKGaming>()->uiCamera = camera;
+    host->SetActive(true);
+    EXPECT_EQ(SDKUIManager::Instance().UICamera(), camera);
+    EXPECT_NE(AudioManager::Instance(), nullptr);
 }
 
 }  // namespace

@@ -262,4 +262,25 @@ TEST_F(SDKUIManagerTest, CommonAndExtensionViewsHideTheBannerWhileEnabled) {
     EXPECT_EQ(Reports(SDKReportEvent::page_take).size(), 2u);
 }
 
+TEST_F(SDKUIManagerTest, ViewsHideAndDestroyThemselvesThroughTheManager) {
+    UI().ShowView(SceneType::PopupBox, Listener("box"));
+    auto* box = UI().GetView(SceneType::PopupBox)->GetComponent<ZyView>();
+    box->isLockView = true;
+    box->Hide();
+    EXPECT_FALSE(UI().IsShow(SceneType::PopupBox));
+    box->Destroy();
+    EXPECT_FALSE(box->isLockView);
+    EXPECT_EQ(UI().GetView(SceneType::PopupBox), nullptr);
+
+    UI().ShowView(SceneCommonType::RewardView, Listener("reward"), 0);
+    auto* reward = UI().GetCommonView(SceneCommonType::RewardView)->GetComponent<ZyCommonView>();
+    reward->isLockView = true;
+    reward->Hide();
+    reward->Destroy();
+    EXPECT_FALSE(reward->isLockView);
+    EXPECT_EQ(UI().GetCommonView(SceneCommonType::RewardView), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"box:show", "box:open", "box:hide", "box:destroy", "reward:show",
+                                               "reward:open", "reward:hide", "reward:destroy"}));
+}
+
 }  // namespace
