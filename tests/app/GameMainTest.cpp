@@ -9,6 +9,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "reward/core/JavaHost.h"
+#include "reward/core/LocalHost.h"
 
 namespace {
 
@@ -37,6 +39,9 @@ TEST_F(GameMainTest, RunsTheBootSceneForTheGivenFramesAndExitsCleanly) {
     EXPECT_EQ(RunGame({"--frames", "30", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
     EXPECT_TRUE(log.Contains("Boot", engine::LogLevel::Info));
     EXPECT_EQ(engine::Files::PersistentDataPath(), std::filesystem::path(dir));
+    // Without a phone the game's own host answers the bridge.
+    EXPECT_NE(dynamic_cast<LocalHost*>(JavaHost::Current()), nullptr);
+    JavaHost::Attach(nullptr);
 }
 
 TEST_F(GameMainTest, RejectsBadCommandLinesAndMissingScenes) {
