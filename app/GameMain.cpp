@@ -26,6 +26,7 @@
 #include "foundation/PlayerData.h"
 #include "reward/core/JavaHost.h"
 #include "reward/core/LocalHost.h"
+#include "reward/core/LocalHostHttp.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -127,7 +128,15 @@ int GameMain(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
     engine::DesktopIdentity::Apply();
     // No phone host on the desktop: the local host answers the reward layer's bridge calls.
-    if (!JavaHost::Current()) JavaHost::Attach(std::make_shared<LocalHost>(LocalHostSettings::Load()));
+    if (!JavaHost::Current()) {
+        auto host = std::make_shared<LocalHost>(LocalHostSettings::Load());
+        // With a reward server set, logins go to it; otherwise they are answered from the settings.
+        if (const std::string& server = host->settings().rewardServerHost; !server.empty()) {
+            host->SetLoginService(
+                LocalHostHttp::LoginService(std::make_shared<LocalHostHttp>(server, host->settings().loginTimeoutMs)));
+        }
+        JavaHost::Attach(host);
+    }
     // A spin run plays a new player (nothing stored) unless a data folder is given, so a seed
     // always gives the same run.
     if (spinRun && options.dataDir.empty()) engine::Prefs::UseInMemory();

@@ -16,9 +16,10 @@ struct Queue {
     std::deque<HostMessages::Message> messages;
 };
 
+// Never destroyed: a host's worker thread may still send while the program's statics go away.
 Queue& Q() {
-    static Queue q;
-    return q;
+    static auto* q = new Queue;
+    return *q;
 }
 
 }  // namespace
@@ -31,7 +32,13 @@ std::vector<HostMessages::Receiver>& HostMessages::Receivers() {
 void HostMessages::Send(std::string objectName, std::string methodName, std::string text) {
     auto& q = Q();
     std::lock_guard guard(q.lock);
-    q.messages.push_back(Message{std::move(objectName), std::move(methodName), std::move(text)});
+    q.messages.push_back(Message{std::move(objectName), std::move(methodName), std::move(text), {}});
+}
+
+void HostMessages::RunOnMainThread(std::function<void()> task) {
+    auto& q = Q();
+    std::lock_guard guard(q.lock);
+    q.messages.push_back(Message{{}, {}, {}, std::move(task)});
 }
 
 std::size_t HostMessages::Pending() {
@@ -58,6 +65,16 @@ void HostMessages::DeliverQueued() {
 }
 
 void HostMessages::Deliver(const Message& message) {
+    if (message.task) {
+        try {
+            message.task();
+        } catch (const std::exception& e) {
+            Log::Error(std::string(kTaskThrew) + e.what());
+        } catch (...) {
+            Log::Error(std::string(kTaskThrew) + std::string(kUnknownError));
+        }
+        return;
+    }
     // A name, never a path: the host addresses one object by its name.
     GameObject* target =
         message.objectName.find('/') == std::string::npos ? GameObject::Find(message.objectName) : nullptr;

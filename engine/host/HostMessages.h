@@ -6,6 +6,7 @@
 //     ENGINE_HOST_MESSAGE(SDKGaming, SDKCallBack)
 // Sending is safe from any thread; delivery happens on the main thread only.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,16 +25,22 @@ public:
     static constexpr std::string_view kThrew = "HostMessages: a receiver of ";
     static constexpr std::string_view kThrewMiddle = " threw: ";
     static constexpr std::string_view kUnknownError = "unknown error";
+    static constexpr std::string_view kTaskThrew = "HostMessages: a host task threw: ";
 
     struct Message {
         std::string objectName;
         std::string methodName;
         std::string text;
+        // Set for a host task (RunOnMainThread) instead of a message.
+        std::function<void()> task;
     };
 
     // Queues one message; it is delivered at the start of the next frame.
     static void Send(std::string objectName, std::string methodName, std::string text);
-    // Messages waiting for the next frame.
+    // Queues host work that must run on the main thread (a worker's reply that logs or touches
+    // the scene); it runs at the start of the next frame, in order with the messages.
+    static void RunOnMainThread(std::function<void()> task);
+    // Messages and tasks waiting for the next frame.
     static std::size_t Pending();
     // Delivers the messages queued before this call, in order; messages sent while they are
     // handled wait for the next frame. A missing object or receiver is a warning and the message
@@ -69,6 +76,6 @@ bool HostMessages::Register(std::string_view methodName) {
 
 }  // namespace engine
 
-#define ENGINE_HOST_MESSAGE(Type, Method)                                                    \
+#define ENGINE_HOST_MESSAGE(Type, Method)                                                       \
     [[maybe_unused]] static const bool ENGINE_REFLECT_CONCAT(engineHostMessage_, __COUNTER__) = \
         ::engine::HostMessages::Register<Type, &Type::Method>(#Method);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -85,12 +85,13 @@ LocalHostSettings LocalHostSettings::Load() {
         engine::Log::Warning(std::string(kUnreadable) + where);
     }
     if (std::string key = Env(kSigningKeyEnv); !key.empty()) settings.signingKey = std::move(key);
+    if (std::string host = Env(kRewardServerEnv); !host.empty()) settings.rewardServerHost = std::move(host);
     return settings;
 }
 
 LocalHost::LocalHost(LocalHostSettings settings) : settings_(std::move(settings)) {
     accessToken_ = settings_.loginInfo.accountDto.accessToken.empty() ? engine::Guid::NewGuid()
-                                                                       : settings_.loginInfo.accountDto.accessToken;
+                                                                      : settings_.loginInfo.accountDto.accessToken;
 }
 
 JavaValue LocalHost::GetStatic(std::string_view className, std::string_view fieldName) {
@@ -104,11 +105,13 @@ JavaValue LocalHost::CallStatic(std::string_view className, std::string_view met
                                 const std::vector<JavaValue>& args) {
     if (className != Android::kUtilsClassName) throw CallError(std::string(kNoClass) + std::string(className));
     if (method == Android::kSDKInitMethod) {
-        Login(TextArg(method, args, 1), TextArg(method, args, 0), true);
+        const std::string& id = TextArg(method, args, 1);
+        loginConfigJson_ = TextArg(method, args, 0);
+        Login(id, loginConfigJson_, true);
         return {};
     }
     if (method == Android::kLoginAgainMethod) {
-        Login(TextArg(method, args, 0), {}, false);
+        Login(TextArg(method, args, 0), loginConfigJson_, false);
         return {};
     }
     if (method == Android::kPlayAdMethod) {
@@ -176,7 +179,7 @@ LocalHost::HeaderValues LocalHost::ReadHeaderValues(std::string_view loginConfig
     return values;
 }
 
-LocalHost::LoginRequest LocalHost::BuildLoginRequest(std::string_view loginConfigJson) const {
+LocalHost::LoginRequest LocalHost::BuildLoginRequest(std::string_view loginConfigJson, bool firstLogin) const {
     const HeaderValues values = ReadHeaderValues(loginConfigJson);
     const std::string deviceId = DeviceId();
     const std::string timeStamp = HeaderUtils::TimeStampText(engine::Clock::Current().UtcNowMs() / 1000);
@@ -189,36 +192,42 @@ LocalHost::LoginRequest LocalHost::BuildLoginRequest(std::string_view loginConfi
     Json body = Json::object();
     Json config = loginConfigJson.empty() ? Json::object() : Json::parse(loginConfigJson, nullptr, false);
     body[std::string(kLoginConfigMember)] = config.is_object() ? config : Json::object();
-    if (!settings_.countryCode.empty()) body[std::string(kCountryCodeMember)] = settings_.countryCode;
+    if (firstLogin && !settings_.countryCode.empty()) body[std::string(kCountryCodeMember)] = settings_.countryCode;
+    if (firstLogin && !settings_.inviterCode.empty()) body[std::string(kInviterCodeMember)] = settings_.inviterCode;
     return LoginRequest{std::string(kLoginPath), std::string(kHeaderName), header.dump(), body.dump()};
 }
 
-std::string LocalHost::AnswerFromServerReply(bool replied, std::string_view body, bool withHeader) {
-    const std::string failure(kFailureStatus);
-    if (!replied) {
-        engine::Log::Warning(std::string(kServerLoginFailed) + std::string(kTransportFailed));
-        return failure;
-    }
-    const auto refuse = [&failure](std::string_view why) {
-        engine::Log::Warning(std::string(kServerLoginFailed) + std::string(why));
-        return failure;
+LocalHost::ServerAnswer LocalHost::ReadServerReply(bool replied, std::string_view body, bool withHeader) {
+    const auto refuse = [](std::string why) {
+        return ServerAnswer{std::string(kFailureStatus), std::string(kServerLoginFailed) + why};
     };
+    if (!replied) {
+        std::string why(kTransportFailed);
+        if (!body.empty()) why.append(": ").append(body);
+        return refuse(std::move(why));
+    }
     const Json reply = Json::parse(body, nullptr, false);
-    if (!reply.is_object()) return refuse(kMalformedReply);
+    if (!reply.is_object()) return refuse(std::string(kMalformedReply));
     const Json& status = reply.value(std::string(kStatusMember), Json());
-    if (!status.is_number_integer()) return refuse(kMalformedReply);
+    if (!status.is_number_integer()) return refuse(std::string(kMalformedReply));
     if (status.get<long long>() != 0) {
         const Json& message = reply.value(std::string(kMessageMember), Json());
         return refuse(message.is_string() ? message.get<std::string>() : std::to_string(status.get<long long>()));
     }
     const Json& data = reply.value(std::string(kDataMember), Json());
-    if (!data.is_object()) return refuse(kMalformedReply);
+    if (!data.is_object()) return refuse(std::string(kMalformedReply));
     const Json& info = data.value(std::string(kLoginInfoMember), Json());
     const Json& header = data.value(std::string(kHeaderMember), Json());
-    if (!info.is_object() || (withHeader && !header.is_object())) return refuse(kMalformedReply);
+    if (!info.is_object() || (withHeader && !header.is_object())) return refuse(std::string(kMalformedReply));
     std::string answer = std::string(kSuccessStatus) + kFieldSeparator + Field(info);
     if (withHeader) answer += kFieldSeparator + Field(header);
-    return answer;
+    return ServerAnswer{std::move(answer), {}};
+}
+
+std::string LocalHost::AnswerFromServerReply(bool replied, std::string_view body, bool withHeader) {
+    ServerAnswer read = ReadServerReply(replied, body, withHeader);
+    if (!read.problem.empty()) engine::Log::Warning(read.problem);
+    return std::move(read.answer);
 }
 
 std::string LocalHost::LoginAnswer(std::string_view loginConfigJson, bool withHeader) const {
@@ -257,9 +266,15 @@ void LocalHost::Login(const std::string& id, std::string_view loginConfigJson, b
         Answer(id, LoginAnswer(loginConfigJson, withHeader));
         return;
     }
-    // The reply may come after this host is gone: the answer needs only the id.
-    loginService_(BuildLoginRequest(loginConfigJson), [id, withHeader](bool replied, std::string body) {
+    // The reply may come on another thread and after this host is gone: the answer needs only the
+    // id, and the reason of a failure is logged on the main thread, just before the answer arrives.
+    loginService_(BuildLoginRequest(loginConfigJson, withHeader), [id, withHeader](bool replied, std::string body) {
+        ServerAnswer read = ReadServerReply(replied, body, withHeader);
+        if (!read.problem.empty()) {
+            engine::HostMessages::RunOnMainThread(
+                [problem = std::move(read.problem)] { engine::Log::Warning(problem); });
+        }
         engine::HostMessages::Send(std::string(SDKGaming::kHostObjectName), std::string(SDKGaming::kCallBackMessage),
-                                   id + kFieldSeparator + AnswerFromServerReply(replied, body, withHeader));
+                                   id + kFieldSeparator + read.answer);
     });
 }

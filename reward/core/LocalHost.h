@@ -18,6 +18,7 @@
 struct LocalHostSettings {
     static constexpr std::string_view kSettingsFileEnv = "SLOT_HOST_SETTINGS";
     static constexpr std::string_view kSigningKeyEnv = "SLOT_SIGNING_KEY";
+    static constexpr std::string_view kRewardServerEnv = "SLOT_REWARD_SERVER";
     // In the persistent-data folder, when kSettingsFileEnv is not set.
     static constexpr std::string_view kSettingsFile = "local-host.json";
     static constexpr std::string_view kLoaded = "LocalHost: settings read from ";
@@ -35,8 +36,15 @@ struct LocalHostSettings {
     std::string prdid;
     std::string channel;
     std::string cversion;
-    // Country code sent with a login through the reward server (empty: the server decides).
+    // The reward server logins go to ("http://127.0.0.1:8080"); empty: logins are answered here.
+    // The environment variable wins over the file.
+    std::string rewardServerHost;
+    // Time-out of a login through the reward server.
+    std::int32_t loginTimeoutMs = 15000;
+    // Country code sent with the first login through the reward server (empty: the server decides).
     std::string countryCode;
+    // Invitation code of the player who invited this device, sent with the first login.
+    std::string inviterCode;
     // Package names the install check finds.
     std::vector<std::string> installedPackages;
     // The advertising id; empty answers the host's "no id" placeholder.
@@ -47,11 +55,12 @@ struct LocalHostSettings {
     // Advert callback names answered for every play, in order.
     std::vector<std::string> advertAnswers = {"loadShow", "willShow", "playFinish", "rewardFinish", "close"};
 
-    ENGINE_FIELDS(signingKey, loginStatus, loginInfo, prdid, channel, cversion, countryCode, installedPackages,
-                  adId, versionCode, firstAdEcpm, languageAndCountry, advertAnswers)
+    ENGINE_FIELDS(signingKey, loginStatus, loginInfo, prdid, channel, cversion, rewardServerHost, loginTimeoutMs,
+                  countryCode, inviterCode, installedPackages, adId, versionCode, firstAdEcpm, languageAndCountry,
+                  advertAnswers)
 
     // Reads $SLOT_HOST_SETTINGS, else local-host.json in the persistent-data folder; a missing file
-    // gives the defaults. Then applies $SLOT_SIGNING_KEY.
+    // gives the defaults. Then applies $SLOT_SIGNING_KEY and $SLOT_REWARD_SERVER.
     static LocalHostSettings Load();
     // Reads settings from JSON text over the defaults; false (with a log line) when malformed.
     static bool Parse(std::string_view json, LocalHostSettings& settings);
@@ -79,6 +88,7 @@ public:
     static constexpr std::string_view kHeaderName = "X-Reward-Header";
     static constexpr std::string_view kLoginConfigMember = "loginConfig";
     static constexpr std::string_view kCountryCodeMember = "countryCode";
+    static constexpr std::string_view kInviterCodeMember = "inviterCode";
     static constexpr std::string_view kStatusMember = "status";
     static constexpr std::string_view kMessageMember = "message";
     static constexpr std::string_view kDataMember = "data";
@@ -99,7 +109,8 @@ public:
         std::string headerValue;
         std::string body;
     };
-    // Sends a login request; calls done once with whether a reply came and the reply body.
+    // Sends a login request; calls done once, on any thread, with whether a reply came and the reply
+    // body (or, without a reply, the transport's error text).
     using LoginService =
         std::function<void(const LoginRequest& request, std::function<void(bool replied, std::string body)> done)>;
 
@@ -111,11 +122,20 @@ public:
 
     // With a service, logins go to the reward server; without, they are answered from the settings.
     void SetLoginService(LoginService service) { loginService_ = std::move(service); }
+    bool HasLoginService() const { return static_cast<bool>(loginService_); }
     const LocalHostSettings& settings() const { return settings_; }
 
-    // The signed login header for the reward server: prdid, deviceId, timestamp, signature.
-    LoginRequest BuildLoginRequest(std::string_view loginConfigJson) const;
-    // The host answer (without the callback id) for a reward server's login reply.
+    // The signed login header for the reward server: prdid, deviceId, timestamp, signature. The first
+    // login (SDKInit) also carries the country and inviter codes of the settings.
+    LoginRequest BuildLoginRequest(std::string_view loginConfigJson, bool firstLogin = true) const;
+    // The host answer (without the callback id) for a reward server's login reply, and why the login
+    // failed (empty on success). Touches nothing: safe on any thread.
+    struct ServerAnswer {
+        std::string answer;
+        std::string problem;
+    };
+    static ServerAnswer ReadServerReply(bool replied, std::string_view body, bool withHeader);
+    // The same, logging the problem as a warning (main thread).
     static std::string AnswerFromServerReply(bool replied, std::string_view body, bool withHeader);
 
 private:
@@ -135,4 +155,6 @@ private:
     LoginService loginService_;
     // Made once per run when the settings hold none, so a second login keeps the same token.
     std::string accessToken_;
+    // The login settings of the last SDKInit: LoginAgain signs for the same product.
+    std::string loginConfigJson_;
 };

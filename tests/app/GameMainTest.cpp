@@ -40,7 +40,19 @@ TEST_F(GameMainTest, RunsTheBootSceneForTheGivenFramesAndExitsCleanly) {
     EXPECT_TRUE(log.Contains("Boot", engine::LogLevel::Info));
     EXPECT_EQ(engine::Files::PersistentDataPath(), std::filesystem::path(dir));
     // Without a phone the game's own host answers the bridge.
-    EXPECT_NE(dynamic_cast<LocalHost*>(JavaHost::Current()), nullptr);
+    const auto* host = dynamic_cast<LocalHost*>(JavaHost::Current());
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->HasLoginService());  // no reward server set: logins answered from the settings
+    JavaHost::Attach(nullptr);
+
+    // With a reward server set, the game's logins go to it.
+    ::setenv(std::string(LocalHostSettings::kRewardServerEnv).c_str(), "http://127.0.0.1:1", 1);
+    EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
+    ::unsetenv(std::string(LocalHostSettings::kRewardServerEnv).c_str());
+    host = dynamic_cast<LocalHost*>(JavaHost::Current());
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->HasLoginService());
+    EXPECT_EQ(host->settings().rewardServerHost, "http://127.0.0.1:1");
     JavaHost::Attach(nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineTestUtil.h"
@@ -87,7 +88,7 @@ TEST_F(HostMessagesTest, MissingObjectsReceiversAndThrowingReceiversAreLoggedAnd
     HostMessages::Send("Plain", "Note", "c");    // no behaviour takes it
     HostMessages::Send("Target", "Other", "d");  // a method nobody declared
     HostMessages::Send("Target", "Fail", "e");
-    HostMessages::Send("Target", "Note", "f");   // still delivered after the throw
+    HostMessages::Send("Target", "Note", "f");  // still delivered after the throw
     Frames(1);
     EXPECT_EQ(journal, std::vector<std::string>{"Target:f"});
     EXPECT_TRUE(log.Contains(std::string(HostMessages::kNoObject) + "Nobody", engine::LogLevel::Warning));
@@ -105,6 +106,26 @@ TEST_F(HostMessagesTest, AnswersSentWhileDeliveringWaitForTheNextFrame) {
     EXPECT_EQ(HostMessages::Pending(), 1u);
     Frames(1);
     EXPECT_EQ(journal, std::vector<std::string>{"Target:echo-x"});
+}
+
+TEST_F(HostMessagesTest, HostTasksFromAnyThreadRunOnTheMainThreadInOrderWithTheMessages) {
+    Make("Target");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread worker([this, mainThread] {
+        HostMessages::Send("Target", "Note", "1");
+        HostMessages::RunOnMainThread([this, mainThread] {
+            journal.push_back(std::this_thread::get_id() == mainThread ? "task-on-main" : "task-elsewhere");
+        });
+        HostMessages::RunOnMainThread([] { throw std::runtime_error("task broke"); });
+        HostMessages::Send("Target", "Note", "2");
+    });
+    worker.join();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(HostMessages::Pending(), 4u);
+    engine::LogCapture log;
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Target:1", "task-on-main", "Target:2"}));
+    EXPECT_TRUE(log.Contains(std::string(HostMessages::kTaskThrew) + "task broke", engine::LogLevel::Error));
 }
 
 TEST_F(HostMessagesTest, ADestroyedTargetGetsNothingAndResetDropsTheQueue) {

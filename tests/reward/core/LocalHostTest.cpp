@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -153,8 +154,8 @@ TEST_F(LocalHostTest, AdvertsDeviceAndInstallQueriesAreAnsweredFromTheSettings) 
 
     std::vector<std::string> heard;
     AdModel::Callbacks callbacks;
-    for (adCallbackType kind : {adCallbackType::loadShow, adCallbackType::playFinish, adCallbackType::rewardFinish,
-                                adCallbackType::close})
+    for (adCallbackType kind :
+         {adCallbackType::loadShow, adCallbackType::playFinish, adCallbackType::rewardFinish, adCallbackType::close})
         callbacks[kind] = [&heard, kind] { heard.emplace_back(AdModel::Name(kind)); };
     AdModel::Play("Refill", AdType::reward, BannerType::size_smart, callbacks);
     EXPECT_TRUE(heard.empty());
@@ -202,16 +203,59 @@ TEST_F(LocalHostTest, ALoginThroughTheRewardServerSendsASignedRequestAndPassesIt
 
     // Refusals, malformed replies and no reply all answer the failure status alone.
     engine::LogCapture log;
-    for (const auto& [replied, body] : std::vector<std::pair<bool, std::string>>{
-             {true, R"({"status":1003,"message":"bad signature"})"},
-             {true, R"({"status":0,"data":{"loginInfo":{}}})"},
-             {true, R"({"status":"0","data":{}})"},
-             {true, "{\"status\":0,"},
-             {false, ""}}) {
+    for (const auto& [replied, body] :
+         std::vector<std::pair<bool, std::string>>{{true, R"({"status":1003,"message":"bad signature"})"},
+                                                   {true, R"({"status":0,"data":{"loginInfo":{}}})"},
+                                                   {true, R"({"status":"0","data":{}})"},
+                                                   {true, "{\"status\":0,"},
+                                                   {false, ""}}) {
         EXPECT_EQ(LocalHost::AnswerFromServerReply(replied, body, true), "0") << body;
     }
     EXPECT_TRUE(log.Contains("bad signature", engine::LogLevel::Warning));
     EXPECT_EQ(LocalHost::AnswerFromServerReply(true, R"({"status":0,"data":{"loginInfo":{}}})", false), "1|{}");
+}
+
+TEST_F(LocalHostTest, LoginAgainSignsForTheLastSdkInitsProductAndOnlyTheFirstLoginCarriesTheCodes) {
+    LocalHostSettings settings = Settings();
+    settings.prdid = "settings-product";
+    settings.countryCode = "DE";
+    settings.inviterCode = "INV42";
+    auto host = Attach(settings);
+    std::vector<LocalHost::LoginRequest> sent;
+    host->SetLoginService([&](const LocalHost::LoginRequest& request, std::function<void(bool, std::string)>) {
+        sent.push_back(request);
+    });
+    Ask(Android::kSDKInitMethod, {std::string(kLoginConfig)});
+    Ask(Android::kLoginAgainMethod, {});
+    ASSERT_EQ(sent.size(), 2u);
+    const Json first = Json::parse(sent[0].body);
+    EXPECT_EQ(first["countryCode"], "DE");
+    EXPECT_EQ(first["inviterCode"], "INV42");
+    // The second login is the same player: same product, same device, no first-login codes.
+    const Json again = Json::parse(sent[1].body);
+    const Json againHeader = Json::parse(sent[1].headerValue);
+    EXPECT_EQ(againHeader["prdid"], "10001");
+    EXPECT_EQ(againHeader["deviceId"], Json::parse(sent[0].headerValue)["deviceId"]);
+    EXPECT_EQ(again["loginConfig"]["prdid"], "10001");
+    EXPECT_FALSE(again.contains("countryCode"));
+    EXPECT_FALSE(again.contains("inviterCode"));
+}
+
+TEST_F(LocalHostTest, AServerReplyFromAWorkerThreadArrivesAtTheNextFrameWithItsReasonLoggedOnTheMainThread) {
+    auto host = Attach(Settings());
+    std::function<void(bool, std::string)> reply;
+    host->SetLoginService(
+        [&](const LocalHost::LoginRequest&, std::function<void(bool, std::string)> done) { reply = std::move(done); });
+    auto& heard = Ask(Android::kSDKInitMethod, {std::string(kLoginConfig)});
+    engine::LogCapture log;
+    std::thread worker([&] { reply(false, "Connection refused"); });
+    worker.join();
+    EXPECT_TRUE(log.Entries().empty());  // nothing logged off the main thread
+    engine::Engine::Tick(1.f / 60.f);
+    EXPECT_EQ(heard, std::vector<std::string>{"0"});
+    EXPECT_TRUE(log.Contains(
+        std::string(LocalHost::kServerLoginFailed) + std::string(LocalHost::kTransportFailed) + ": Connection refused",
+        engine::LogLevel::Warning));
 }
 
 TEST_F(LocalHostTest, SettingsComeFromJsonWithTheKeyFromTheEnvironment) {
@@ -236,17 +280,20 @@ TEST_F(LocalHostTest, SettingsComeFromJsonWithTheKeyFromTheEnvironment) {
     const std::string dir = mkdtemp(pattern);
     const std::string file = dir + "/host.json";
     FILE* f = std::fopen(file.c_str(), "w");
-    std::fputs(R"({"signingKey":"file-key","versionCode":3})", f);
+    std::fputs(R"({"signingKey":"file-key","versionCode":3,"rewardServerHost":"http://file:1"})", f);
     std::fclose(f);
     ::setenv(std::string(LocalHostSettings::kSettingsFileEnv).c_str(), file.c_str(), 1);
     ::setenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str(), "env-key", 1);
+    ::setenv(std::string(LocalHostSettings::kRewardServerEnv).c_str(), "http://127.0.0.1:9", 1);
     const LocalHostSettings loaded = LocalHostSettings::Load();
+    ::unsetenv(std::string(LocalHostSettings::kRewardServerEnv).c_str());
     ::unsetenv(std::string(LocalHostSettings::kSettingsFileEnv).c_str());
     ::unsetenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str());
     std::remove(file.c_str());
     std::remove(dir.c_str());
     EXPECT_EQ(loaded.versionCode, 3);
     EXPECT_EQ(loaded.signingKey, "env-key");
+    EXPECT_EQ(loaded.rewardServerHost, "http://127.0.0.1:9");
     for (const engine::LogEntry& entry : log.Entries()) EXPECT_EQ(entry.message.find("-key"), std::string::npos);
 }
 
