@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "engine/Engine.h"
-#include "foundation/GameLog.h"
+#include "foundation/util/GameLog.h"
 #include "reward/core/SDKGaming.h"
 
 PlatformUtil* PlatformUtil::GetInstance() {

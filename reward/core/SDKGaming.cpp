@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/host/HostMessages.h"
-#include "foundation/GameLog.h"
+#include "foundation/util/GameLog.h"
 
 ENGINE_REGISTER_COMPONENT(SDKGaming)
 ENGINE_HOST_MESSAGE(SDKGaming, SDKCallBack)

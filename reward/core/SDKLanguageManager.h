@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/input/Device.h"
-#include "foundation/ECountryCode.h"
+#include "foundation/locale/ECountryCode.h"
 
 class SDKLanguageManager {
 public:

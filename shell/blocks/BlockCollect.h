@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/Event.h"
-#include "foundation/BlockBase.h"
-#include "foundation/PanelModule.h"
-#include "foundation/PanelValue.h"
+#include "foundation/panels/BlockBase.h"
+#include "foundation/panels/PanelModule.h"
+#include "foundation/panels/PanelValue.h"
 
 // What the player has collected, kept in PlayerData's collections text.
 class CollectionAlbum {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/BlockBase.h"
-#include "foundation/Countdown.h"
-#include "foundation/PanelModule.h"
-#include "foundation/PanelValue.h"
-#include "foundation/UINode.h"
+#include "foundation/panels/BlockBase.h"
+#include "foundation/panels/PanelModule.h"
+#include "foundation/panels/PanelValue.h"
+#include "foundation/panels/UINode.h"
+#include "foundation/time/Countdown.h"
 
 class BlockDouble : public BlockBase<BlockDouble> {
 public:

@@ -9,11 +9,11 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "foundation/BlockBase.h"
-#include "foundation/Countdown.h"
-#include "foundation/PanelModule.h"
-#include "foundation/PanelValue.h"
-#include "foundation/UINode.h"
+#include "foundation/panels/BlockBase.h"
+#include "foundation/panels/PanelModule.h"
+#include "foundation/panels/PanelValue.h"
+#include "foundation/panels/UINode.h"
+#include "foundation/time/Countdown.h"
 #include "shell/blocks/UIDropdown.h"
 
 class BlockSlot : public BlockBase<BlockSlot> {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/PanelBaseS.h"
-#include "foundation/PanelModule.h"
-#include "foundation/PanelValue.h"
-#include "foundation/UINode.h"
+#include "foundation/panels/PanelBaseS.h"
+#include "foundation/panels/PanelModule.h"
+#include "foundation/panels/PanelValue.h"
+#include "foundation/panels/UINode.h"
 
 class PanelScatter : public PanelBaseS<PanelScatter> {
 public:

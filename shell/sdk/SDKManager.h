@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
-#include "foundation/t_country_currency.h"
+#include "foundation/locale/t_country_currency.h"
 
 class SDKManager : public engine::Behaviour {
     ENGINE_COMPONENT(SDKManager, engine::Behaviour)

@@ -8,7 +8,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/world/TextMesh.h"
-#include "foundation/NumberFormatter.h"
+#include "foundation/text/NumberFormatter.h"
 #include "shell/blocks/BlockSlot.h"
 #include "slot/core/LineRendererBase.h"
 #include "slot/core/PayLine.h"
@@ -16,10 +16,10 @@
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotSymbol.h"
-#include "slot/presentation/LineButtonBehavior.h"
-#include "slot/presentation/LinesController.h"
-#include "slot/presentation/ParallelTween.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/lines/LineButtonBehavior.h"
+#include "slot/presentation/lines/LinesController.h"
+#include "slot/presentation/tween/ParallelTween.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(LineBehavior)
 

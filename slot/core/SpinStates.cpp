@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "foundation/GameLog.h"
-#include "foundation/GameScheduler.h"
-#include "foundation/LevelConfig.h"
-#include "foundation/LocaleManager.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/locale/LocaleManager.h"
+#include "foundation/time/GameScheduler.h"
+#include "foundation/util/GameLog.h"
 #include "shell/RewardVideo.h"
 #include "slot/core/AutoSpinButtonBehavior.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/WinController.h"
-#include "slot/presentation/GuiController.h"
+#include "slot/presentation/popups/GuiController.h"
 
 namespace {
 constexpr std::string_view kSeparator = " ";

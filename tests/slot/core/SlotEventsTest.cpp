@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../presentation/WheelTestUtil.h"
 #include "engine/GameObject.h"
-#include "foundation/PlayerData.h"
-#include "foundation/ResUtil.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/util/ResUtil.h"
 #include "slot/SlotTestUtil.h"
 #include "slot/core/SlotPlayer.h"
-#include "slot/presentation/FortuneWheelInstantiator.h"
-#include "slot/presentation/Sector.h"
-#include "slot/presentation/WheelController.h"
+#include "slot/presentation/wheel/FortuneWheelInstantiator.h"
+#include "slot/presentation/wheel/Sector.h"
+#include "slot/presentation/wheel/WheelController.h"
 
 namespace {
 
@@ -75,13 +77,27 @@ TEST_F(SlotEventsTest, BetLevelLivesOnTheLastHub) {
 
 TEST_F(SlotEventsTest, WheelResultPaysItsCoinsOnce) {
     PlayerData::I().SetGold(100.0);
-    instantiator->SpinResultEvent.Invoke(250, false);
-    Frames(120);
-    EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 350.0);
+    hub->ShowFortuneWheel();  // the hub's own wheel, spun by itself after 0.5 s
+    ASSERT_TRUE(instantiator->fortuneWheel);
+    std::vector<int> results;
+    instantiator->SpinResultEvent.Subscribe([&results](int coins, bool) { results.push_back(coins); });
+    Frames(600);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 100.0 + results[0]);
     // Nothing to pay still runs through and adds nothing.
+    ASSERT_TRUE(instantiator->fortuneWheel);
     instantiator->SpinResultEvent.Invoke(0, false);
     Frames(120);
-    EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 350.0);
+    EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 100.0 + results[0]);
+}
+
+TEST_F(SlotEventsTest, AWheelOpenedByAnotherFeatureIsNotPaidHere) {
+    PlayerData::I().SetGold(100.0);
+    instantiator->Create(1.f, true);  // as the daily spin opens its wheel
+    ASSERT_TRUE(instantiator->fortuneWheel);
+    instantiator->SpinResultEvent.Invoke(250, false);
+    Frames(120);
+    EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 100.0);
 }
 
 TEST_F(SlotEventsTest, LevelProgressGoesToThePlayer) {

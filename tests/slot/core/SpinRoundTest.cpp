@@ -2,24 +2,28 @@
 // hooks and blocks, played by clicks as a player would.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "EvaluationFixture.h"
 #include "engine/Log.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/LevelConfig.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/events/CommonEvents.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "shell/blocks/BlockDouble.h"
 #include "shell/blocks/BlockSlot.h"
 #include "shell/sdk/SDKManager.h"
+#include "slot/core/CoinMath.h"
 #include "slot/core/HoldFeature.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SpinStates.h"
-#include "slot/presentation/SceneButton.h"
-#include "slot/presentation/TouchPadEventArgs.h"
+#include "slot/presentation/input/SceneButton.h"
+#include "slot/presentation/input/TouchPadEventArgs.h"
 
 namespace {
 
@@ -127,6 +131,21 @@ protected:
         return StateName() == state;
     }
     void Click() { Current()->Spin_Click(); }
+
+    // One paid spin on a table where every line pays pay with the multiplier payMult; returns what
+    // the common win-coins event carried.
+    std::vector<std::int64_t> BigWinSpin(int pay, int payMult) {
+        Boot({kCoinWin});
+        slot->useWild = false;
+        slot->payTable = {evaltest::Row({-1, -1, -1, -1, -1}, pay, 0, payMult)};
+        slot->CreateFullPayTable();
+        std::vector<std::int64_t> common;
+        const auto token = CommonEvents::SlotWinCoinsEvent.SubscribeScoped(
+            [&common](const std::string&, std::int64_t coins) { common.push_back(coins); });
+        Click();
+        EXPECT_TRUE(RunUntil("FreeInputWinState"));
+        return common;
+    }
 
     std::vector<std::string> events;
 };
@@ -292,6 +311,27 @@ TEST_F(SpinRoundTest, RunSlotDuringAShowStopsItForGood) {
     slot->RunSlot();
     Frames(60 * 20);
     for (const std::string& e : events) EXPECT_EQ(e.find("WinShowEnd"), std::string::npos) << e;
+}
+
+TEST_F(SpinRoundTest, AWinPastTheIntRangeReachesTheCommonEventWhole) {
+    // Five winning lines of a billion each, no multiplier.
+    const std::vector<std::int64_t> common = BigWinSpin(1'000'000'000, 1);
+    const std::int64_t base = 5'000'000'000;
+    EXPECT_EQ(common, (std::vector<std::int64_t>{base}));
+    ASSERT_GE(events.size(), 3u) << ::testing::PrintToString(events);
+    const std::string shown = std::to_string(static_cast<std::int64_t>(controls->BetLevel()) * base);
+    EXPECT_EQ(events[1], "SpinResult win " + shown + " c1 f0");
+    EXPECT_EQ(events[2], "WinCoinsShown " + shown + " c1 f0");
+}
+
+TEST_F(SpinRoundTest, ASaturatedMultiplierGivesTheLargestWinNotAWrappedOne) {
+    // Five lines multiplying by the largest int: the multiplier stops at the 64-bit limit.
+    const std::vector<std::int64_t> common = BigWinSpin(INT_MAX, INT_MAX);
+    EXPECT_EQ(common, (std::vector<std::int64_t>{CoinMath::kMax}));
+    ASSERT_GE(events.size(), 3u) << ::testing::PrintToString(events);
+    const std::string largest = std::to_string(CoinMath::kMax);
+    EXPECT_EQ(events[1], "SpinResult win " + largest + " c1 f0");
+    EXPECT_EQ(events[2], "WinCoinsShown " + largest + " c1 f0");
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/LevelConfig.h"
-#include "foundation/LocaleManager.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/locale/LocaleManager.h"
 #include "reward/core/JavaHost.h"
 #include "reward/core/SDKGaming.h"
 #include "slot/SlotTestUtil.h"
-#include "slot/presentation/GuiController.h"
-#include "slot/presentation/WarningMessController.h"
+#include "slot/presentation/popups/GuiController.h"
+#include "slot/presentation/popups/WarningMessController.h"
 
 namespace {
 
