@@ -27,6 +27,7 @@
 #include "reward/core/JavaHost.h"
 #include "reward/core/LocalHost.h"
 #include "reward/core/LocalHostHttp.h"
+#include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -160,6 +161,7 @@ int GameMain(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::SceneLoader::Register();
+    ShellServices::Register();
     if (!engine::SceneManager::LoadScene(options.scene)) {
         engine::Log::Error(std::string(kSceneFailed) + options.scene);
         return kExitNoScene;
