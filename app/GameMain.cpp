@@ -5,13 +5,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include <iostream>
 
+#include "app/DesktopHost.h"
 #include "app/SpinRunner.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -24,9 +24,7 @@
 #include "engine/Time.h"
 #include "engine/system/DesktopIdentity.h"
 #include "foundation/data/PlayerData.h"
-#include "reward/core/JavaHost.h"
 #include "reward/core/LocalHost.h"
-#include "reward/core/LocalHostHttp.h"
 #include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 
@@ -137,19 +135,17 @@ int GameMain(int argc, char** argv) {
     if (options.scene.empty()) options.scene = spinRun ? kMachineScene : kFirstScene;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
     engine::DesktopIdentity::Apply();
-    // No phone host on the desktop: the local host answers the reward layer's bridge calls.
-    if (!JavaHost::Current()) {
-        auto host = std::make_shared<LocalHost>(LocalHostSettings::Load());
-        // With a reward server set, logins go to it; otherwise they are answered from the settings.
-        if (const std::string& server = host->settings().rewardServerHost; !server.empty()) {
-            host->SetLoginService(
-                LocalHostHttp::LoginService(std::make_shared<LocalHostHttp>(server, host->settings().loginTimeoutMs)));
-        }
-        JavaHost::Attach(host);
-    }
     // A spin run plays a new player (nothing stored) unless a data folder is given, so a seed
-    // always gives the same run.
-    if (spinRun && options.dataDir.empty()) engine::Prefs::UseInMemory();
+    // always gives the same run; the reward server then keeps nothing either.
+    const bool keepNothing = spinRun && options.dataDir.empty();
+    if (keepNothing) engine::Prefs::UseInMemory();
+    // No phone host on the desktop: the local host answers the reward layer's bridge calls, and
+    // logs in at the reward server the game starts (unless the settings name another).
+    DesktopHost::Options hostOptions;
+    if (!keepNothing && engine::Files::EnsureDataFolder().ok) {
+        hostOptions.dataFile = (engine::Files::PersistentDataPath() / DesktopHost::kDataFile).string();
+    }
+    const DesktopHost desktopHost(LocalHostSettings::Load(), hostOptions);
     if (spinRun) PlayerData::I().Load();
     if (spinRun) engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
     if (!options.assetDir.empty()) {
