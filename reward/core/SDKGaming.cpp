@@ -4,12 +4,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/host/HostMessages.h"
 #include "foundation/util/GameLog.h"
 #include "reward/core/AudioManager.h"
 #include "reward/core/TimerManager.h"
 #include "reward/core/views/SDKUIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SDKGaming)
+ENGINE_HOST_MESSAGE(SDKGaming, SDKCallBack)
 
 void SDKGaming::Awake() {
     instance_.Reset(this);
