@@ -166,6 +166,7 @@ TEST_F(SDKUIManagerTest, ThePageTimeRunsFromTheLatestShow) {
     clock->AdvanceSeconds(4);
     UI().ShowView(SceneCommonType::Withdraw, nullptr, 0);
     clock->AdvanceSeconds(1.5);
+    clock->SetOffsetSeconds(3600);  // a change of the local zone is no open time
     UI().DestroyView(SceneCommonType::Withdraw);
     const auto reports = Reports(SDKReportEvent::page_take);
     ASSERT_EQ(reports.size(), 1u);

@@ -55,6 +55,7 @@ TEST_F(ViewModelTest, TheFirstOpenComesOnItsRequestThenTheLockCountsAndTheInterv
     // The view was used at request 3; request 8 meets the lock but not the interval.
     Model().lastShowTime = ViewModelShared::Now();
     clock->AdvanceSeconds(30);
+    clock->SetOffsetSeconds(3600);  // the local zone moves: the interval is real time
     EXPECT_FALSE(Model().IsTimeToShow());
     EXPECT_EQ(Model().OpenTimes(), 5);  // a refusal by the time test keeps its count
     clock->AdvanceSeconds(0.5);

@@ -121,6 +121,22 @@ TEST_F(ZyScrollGridVerticalTest, ScrolledCellsMoveToTheOtherEndAndShowTheItemsTh
     EXPECT_EQ(items, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
+TEST_F(ZyScrollGridVerticalTest, CellsOfSizesWithoutAnExactFloatKeepTheirPlaces) {
+    // 100.1 has no exact float: the centre of column 2 divides to a hair above 2.
+    auto* rect = uitest::MakeCentered("Odd", canvas->transform(), {500, 600});
+    rect->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* odd = rect->gameObject()->AddComponent<ZyScrollGridVertical>();
+    odd->tempCell = uitest::MakeCentered("OddCell", rect, {100.1f, 100.1f})->gameObject();
+    odd->SetCellCount(30);
+    ASSERT_EQ(odd->col(), 4);
+    ASSERT_EQ(odd->cellList().size(), 28u);
+    for (const auto& cell : odd->cellList()) {
+        const auto* place = cell->GetComponent<ZyScrollGridCell>();
+        EXPECT_EQ(place->index(), place->objIndex());
+        EXPECT_TRUE(cell->activeSelf());
+    }
+}
+
 TEST_F(ZyScrollGridVerticalTest, CallbacksAreRemovedByTokenAndAGridWithoutATemplateShowsNothing) {
     grid->SetCellCount(3);
     int calls = 0;
