@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/Engine.h"
+#include "reward/core/SDKConfig.h"
 
 namespace {
 constexpr std::array<std::string_view, 11> kGameCodeNames{
@@ -27,6 +28,27 @@ std::optional<LoginInfo>& FrameConst::loginInfo() {
     }();
     (void)resetHook;
     return session;
+}
+
+std::optional<std::string>& FrameConst::AdHeader() {
+    static std::optional<std::string> header;
+    static const bool resetHook = [] {
+        engine::Engine::AddResetHook([] { header.reset(); });
+        return true;
+    }();
+    (void)resetHook;
+    return header;
+}
+
+std::string FrameConst::Host() {
+    const LoginConfig& config = SDKConfig::Instance().loginConfig;
+    if (config.isDebug) return std::string(kTestHost);
+    if (!config.customHost.empty()) return config.customHost;
+    return std::string(kBuiltInHost);
+}
+
+std::string FrameConst::CenterHost() {
+    return std::string(SDKConfig::Instance().loginConfig.isDebug ? kTestHost : kBuiltInCenterHost);
 }
 
 const std::map<SceneType, GameCode>& FrameConst::gameCodeMap() {

@@ -1,8 +1,10 @@
 #pragma once
-// The reward layer's session state: the logged-in player's login information and the fixed maps
-// from reward scenes to the server's game codes and to their analytics names.
+// The reward layer's session state: the logged-in player's login information and signed request
+// header, the base addresses of the reward servers and the fixed maps from reward scenes to the
+// server's game codes and to their analytics names.
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "reward/core/LoginInfo.h"
@@ -40,11 +42,36 @@ public:
     static constexpr std::string_view kStaticBalance = "balance";
     static constexpr std::string_view kStaticAchievement = "achievement";
 
+    // Base addresses of the reward service (deployment settings) and the paths of its services.
+    static constexpr std::string_view kTestHost = "https://test.reward.slotgame.example";
+    static constexpr std::string_view kBuiltInHost = "https://reward.slotgame.example";
+    static constexpr std::string_view kBuiltInCenterHost = "https://center.slotgame.example";
+    static constexpr std::string_view kApiPath = "/reward/api/v1/server/";
+    static constexpr std::string_view kAccountPath = "/reward/api/v1/acct/user/";
+    static constexpr std::string_view kPayPath = "/reward/api/v1/payee/";
+    static constexpr std::string_view kCoinPath = "/reward/api/v1/wallet/";
+    static constexpr std::string_view kCommonPath = "/reward/common/v1/basic/";
+    static constexpr std::string_view kAttributionPath = "/center/track/v1/attribution/";
+
     // The session: absent until the first successful login (and again after Engine::Reset).
     static std::optional<LoginInfo>& loginInfo();
+    // The signed request header (a JSON object as text); absent before the login.
+    static std::optional<std::string>& AdHeader();
     // The ten reward scenes that have a game code, and their analytics names.
     static const std::map<SceneType, GameCode>& gameCodeMap();
     static const std::map<SceneType, std::string_view>& gameStaticMap();
     // The scene's analytics name; empty for a scene without one.
     static std::string_view StaticName(SceneType scene);
+
+    // The test host in debug mode, else the custom host when one is set, else the built-in host.
+    // Read on every call from the settings asset.
+    static std::string Host();
+    // The test host in debug mode, else the built-in center host; the custom host never applies.
+    static std::string CenterHost();
+    static std::string ServerHost() { return Host() + std::string(kApiPath); }
+    static std::string AccountServerHost() { return Host() + std::string(kAccountPath); }
+    static std::string PayServerHost() { return Host() + std::string(kPayPath); }
+    static std::string CoinServerHost() { return Host() + std::string(kCoinPath); }
+    static std::string CommonServerHost() { return Host() + std::string(kCommonPath); }
+    static std::string AttributionServerHost() { return CenterHost() + std::string(kAttributionPath); }
 };
