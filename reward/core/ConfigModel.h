@@ -75,8 +75,10 @@ struct OrviaPlacement {
     ENGINE_FIELDS(Placement, isShow, isApi, images, time, image, index)
 };
 
-// What the promotion banner shows.
+// What the promotion banner shows; the chosen source is an Orvia or a Quelmor.
 struct BannerItem {
+    virtual ~BannerItem() = default;
+
     ZyOtherItemType type = ZyOtherItemType::Orvia;
     std::vector<std::string> images;
     int time = 0;  // carousel time

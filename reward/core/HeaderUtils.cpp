@@ -63,8 +63,8 @@ void HeaderUtils::ChangeHeader() {
     }
     const std::string timeStamp = TimeStampText(engine::Clock::Current().UtcNowSeconds());
     header[std::string(kTimeStampMember)] = timeStamp;
-    header[std::string(kSignatureMember)] = Signature(TextMember(header, kFirstSignedMember),
-                                                      TextMember(header, kSecondSignedMember), timeStamp, key);
+    header[std::string(kSignatureMember)] =
+        Signature(TextMember(header, kFirstSignedMember), TextMember(header, kSecondSignedMember), timeStamp, key);
     adHeader = header.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

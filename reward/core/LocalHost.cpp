@@ -141,9 +141,11 @@ JavaValue LocalHost::CallStatic(std::string_view className, std::string_view met
         Answer(TextArg(method, args, 1), kSuccessStatus);
         return {};
     }
+    if (method == Android::kIsOrviaReadyMethod) return false;
     // Services the desktop has nothing to do for.
     if (method == Android::kInitSecondMediationMethod || method == Android::kShowBannerMethod ||
-        method == Android::kHideBannerMethod || method == Android::kReportAttrEventMethod) {
+        method == Android::kHideBannerMethod || method == Android::kReportAttrEventMethod ||
+        method == Android::kOpenOrviaMethod || method == Android::kInitOrviaMethod) {
         return {};
     }
     throw CallError(std::string(kNoMethod) + std::string(method));

@@ -134,8 +134,7 @@ engine::Routine NetUtils::SendPlainGetRequest(std::string url, std::optional<Que
     if (success) success(text);
 }
 
-engine::Routine NetUtils::SendPostRequest(std::string url, std::string bodyStr, TextAction success,
-                                          TextAction fail) {
+engine::Routine NetUtils::SendPostRequest(std::string url, std::string bodyStr, TextAction success, TextAction fail) {
     if (!FrameConst::loginInfo() || !FrameConst::AdHeader()) {
         if (fail) fail(std::string(kPostNotLoggedIn));
         co_return;

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/JsonUtility.h"
 #include "foundation/util/GameLog.h"
+#include "reward/core/SDKConfig.h"
 #include "reward/core/SDKGaming.h"
 
 std::string PlatformUtil::ValuesJson(const EventValues& values) {
@@ -40,8 +42,7 @@ void PlatformUtilAndroid::LogFailure(std::string_view javaMethodName, std::strin
 }
 
 template <class T>
-T PlatformUtilAndroid::JavaCall(std::string_view javaMethodName, const std::vector<JavaValue>& args,
-                                T fallback) const {
+T PlatformUtilAndroid::JavaCall(std::string_view javaMethodName, const std::vector<JavaValue>& args, T fallback) const {
     engine::HostResult<T> result = JavaHost::Call<T>(helperClass_, javaMethodName, args);
     if (!result) {
         LogFailure(javaMethodName, result.error);
@@ -60,6 +61,37 @@ std::optional<std::string> PlatformUtilAndroid::JavaCallText(std::string_view ja
     if (!result) LogFailure(javaMethodName, result.error);
     return result.value;
 }
+
+void PlatformUtilAndroid::CallWithId(std::string_view javaMethodName, std::vector<JavaValue> args,
+                                     Callback callback) const {
+    SDKGaming* gaming = SDKGaming::instance();
+    if (!gaming) {
+        GameLog::LogWarning(kNoSdkGaming, javaMethodName);
+        return;
+    }
+    args.emplace_back(gaming->bindCallBack(std::move(callback)));
+    JavaCall(javaMethodName, args);
+}
+
+void PlatformUtilAndroid::OpenOrvia(std::string_view placementId) {
+    JavaCall(kOpenOrviaMethod, {std::string(placementId)});
+}
+
+bool PlatformUtilAndroid::IsOrviaReady(std::string_view placementId) {
+    return JavaCall<bool>(kIsOrviaReadyMethod, {std::string(placementId)}, false);
+}
+
+void PlatformUtilAndroid::SDKInit(Callback callback) {
+    CallWithId(kSDKInitMethod, {engine::JsonUtility::ToJson(SDKConfig::Instance().loginConfig)}, std::move(callback));
+}
+
+void PlatformUtilAndroid::RequestIDFA(Callback /*callback*/) { GameLog::Log(kRequestIDFALog); }
+
+void PlatformUtilAndroid::InitOrvia(std::string_view OrviaAppKey, const std::vector<std::string>& placementIds) {
+    JavaCall(kInitOrviaMethod, {currentActivity_, std::string(OrviaAppKey), placementIds});
+}
+
+void PlatformUtilAndroid::LoginAgain(Callback callback) { CallWithId(kLoginAgainMethod, {}, std::move(callback)); }
 
 void PlatformUtilAndroid::PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
                                  Callback callback) {

@@ -30,6 +30,17 @@ public:
     // The one bridge, built on first use (the Android bridge).
     static PlatformUtil* GetInstance();
 
+    // Opens the offer wall's placement.
+    virtual void OpenOrvia(std::string_view placementId) = 0;
+    // False on failure.
+    virtual bool IsOrviaReady(std::string_view placementId) = 0;
+    // Logs in with the settings asset's login settings; answers status|login JSON|header JSON.
+    virtual void SDKInit(Callback callback) = 0;
+    // Never answers.
+    virtual void RequestIDFA(Callback callback) = 0;
+    virtual void InitOrvia(std::string_view OrviaAppKey, const std::vector<std::string>& placementIds) = 0;
+    // Answers status|login JSON.
+    virtual void LoginAgain(Callback callback) = 0;
     // Plays an advert of the placement; adType is the advert kind's number as decimal text and
     // bannerType the banner size's name. Answers with advert callback kind names, several times.
     virtual void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
@@ -64,6 +75,9 @@ public:
     static constexpr std::string_view kSDKInitMethod = "sdkInit";
     static constexpr std::string_view kLoginAgainMethod = "loginAgain";
     static constexpr std::string_view kPlayAdMethod = "playAd";
+    static constexpr std::string_view kOpenOrviaMethod = "openOrvia";
+    static constexpr std::string_view kIsOrviaReadyMethod = "isOrviaReady";
+    static constexpr std::string_view kInitOrviaMethod = "initOrvia";
     static constexpr std::string_view kInitSecondMediationMethod = "initSecondMediation";
     static constexpr std::string_view kShowBannerMethod = "showBanner";
     static constexpr std::string_view kHideBannerMethod = "hideBanner";
@@ -80,9 +94,16 @@ public:
     static constexpr std::string_view kCallFailedPrefix = "PlatformUtil: host call ";
     static constexpr std::string_view kCallFailedMiddle = " failed: ";
     static constexpr std::string_view kNoSdkGaming = "PlatformUtil: no SDKGaming to take host answers; not sent: ";
+    static constexpr std::string_view kRequestIDFALog = "PlatformUtil.RequestIDFA: not asked on Android";
 
     PlatformUtilAndroid();
 
+    void OpenOrvia(std::string_view placementId) override;
+    bool IsOrviaReady(std::string_view placementId) override;
+    void SDKInit(Callback callback) override;
+    void RequestIDFA(Callback callback) override;
+    void InitOrvia(std::string_view OrviaAppKey, const std::vector<std::string>& placementIds) override;
+    void LoginAgain(Callback callback) override;
     void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
                 Callback callback) override;
     void ShowBanner() override;
@@ -104,6 +125,9 @@ private:
     void JavaCall(std::string_view javaMethodName, const std::vector<JavaValue>& args) const;
     // The same for a text result; absent on failure.
     std::optional<std::string> JavaCallText(std::string_view javaMethodName, const std::vector<JavaValue>& args) const;
+    // Binds callback on SDKGaming and calls the host with args followed by its id. Without
+    // SDKGaming nothing is sent (a warning).
+    void CallWithId(std::string_view javaMethodName, std::vector<JavaValue> args, Callback callback) const;
     static void LogFailure(std::string_view javaMethodName, std::string_view message);
 
     std::string activityClassName_{kActivityClassName};

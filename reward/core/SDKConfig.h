@@ -55,8 +55,8 @@ struct LoginConfig {
     // Opens the log console at start.
     bool isOpenLog = false;
 
-    ENGINE_FIELDS(otherStoreAppID, waitForATTTimeout, is_AppKey, pellarConfig, ascribeKey, secondAttrAppToken,
-                  taAppID, isDebug, customHost, channel, cversion, prdid, startFrom, tag, enableInnerTrack, isOpenLog)
+    ENGINE_FIELDS(otherStoreAppID, waitForATTTimeout, is_AppKey, pellarConfig, ascribeKey, secondAttrAppToken, taAppID,
+                  isDebug, customHost, channel, cversion, prdid, startFrom, tag, enableInnerTrack, isOpenLog)
 };
 
 // Start-up switches of the automatic sign-in and offline box.

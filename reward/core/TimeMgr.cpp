@@ -64,7 +64,6 @@ bool TimeMgr::IsFirstDay(std::int64_t seconds, int isLocalZone) {
         firstDay = firstDay.ToLocalTime();
         today = today.ToLocalTime();
     }
-    GameLog::Log(kFirstDayLog, firstDay.Format(kLogDateFormat), today.Format(kLogDateFormat),
-                 isLocalZone);
+    GameLog::Log(kFirstDayLog, firstDay.Format(kLogDateFormat), today.Format(kLogDateFormat), isLocalZone);
     return TimeUtil::DayOfYear(today) != TimeUtil::DayOfYear(firstDay);
 }

@@ -40,9 +40,7 @@ TimeHandle::TimeHandle() : startTime(DateTime::FromUnixMs(0).ToLocalTime()) {}
 
 double TimeHandle::GetTimestamp() const { return static_cast<double>(engine::Clock::Current().UtcNowMs()); }
 
-double TimeHandle::GetTimeSince1970(const DateTime& dateTime) const {
-    return static_cast<double>(dateTime.ToUnixMs());
-}
+double TimeHandle::GetTimeSince1970(const DateTime& dateTime) const { return static_cast<double>(dateTime.ToUnixMs()); }
 
 DateTime TimeHandle::GetDateTimeByTimestamp(double timeStamp) const {
     // Through UTC: the zone's offset at that instant, not at the epoch.

@@ -16,33 +16,17 @@
 #include "reward/core/FrameConst.h"
 #include "reward/core/NetUtils.h"
 #include "reward/core/ReplyEnvelope.h"
-#include "reward/core/RewardTest.h"
+#include "reward/core/RewardNetTest.h"
 #include "reward/core/SDKConfig.h"
 
 namespace {
 
-using engine::FakeHttpTransport;
 using engine::HttpTexts;
-using Reply = FakeHttpTransport::Reply;
 
 constexpr const char* kUrl = "https://reward.test/api/x";
-constexpr const char* kHeader = R"({"prdid":"10001","deviceId":"d","timestamp":"1","signature":"s"})";
 
-class NetUtilsRequestTest : public rewardtest::RewardTest {
+class NetUtilsRequestTest : public rewardtest::RewardNetTest {
 protected:
-    void SetUp() override {
-        RewardTest::SetUp();
-        fake = std::make_shared<FakeHttpTransport>();
-        engine::HttpClient::SetTransport(fake);
-    }
-    void TearDown() override {
-        engine::HttpClient::SetTransport(nullptr);
-        RewardTest::TearDown();
-    }
-    static void SignIn() {
-        FrameConst::loginInfo() = LoginInfo{};
-        FrameConst::AdHeader() = kHeader;
-    }
     // Records what each callback heard; nullopt while it has not been called.
     struct Heard {
         std::optional<std::string> success;
@@ -67,8 +51,6 @@ protected:
     void Post(Heard& heard, std::string body, std::string url = kUrl) {
         NetUtils::Run(NetUtils::SendPostRequest(std::move(url), std::move(body), Success(heard), Fail(heard)));
     }
-
-    std::shared_ptr<FakeHttpTransport> fake;
 };
 
 TEST_F(NetUtilsRequestTest, BeforeTheLoginBothRequestsFailAtOnceWithoutTouchingTheNetwork) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 
 #include "engine/Files.h"
@@ -93,8 +93,8 @@ TEST_F(NetUtilsTest, DeleteADirectoryDeletesTreesUnderThePersistentFolderAndNoth
     engine::Files::SetDataFolderOverride(data.string());
 
     for (const std::string& refused : {outside.string(), (data / ".." / "outside").string(), std::string("../outside"),
-                                      data.string(), std::string(""), (data / "link").string(), std::string("missing"),
-                                      (data / "media" / "png" / "a.png").string()}) {
+                                       data.string(), std::string(""), (data / "link").string(), std::string("missing"),
+                                       (data / "media" / "png" / "a.png").string()}) {
         SCOPED_TRACE(refused);
         engine::LogCapture log;
         EXPECT_FALSE(NetUtils::DeleteADirectory(refused));
