@@ -42,6 +42,10 @@ public:
     static constexpr std::string_view kStaticBalance = "balance";
     static constexpr std::string_view kStaticAchievement = "achievement";
 
+    // Preference keys of the launch time and of the last loss of focus.
+    static constexpr std::string_view SDK_GAME_START_TIME = "sdk_game_start_time";
+    static constexpr std::string_view SDK_GAME_PAUSE_TIME = "sdk_game_pause_time";
+
     // Base addresses of the reward service (deployment settings) and the paths of its services.
     static constexpr std::string_view kTestHost = "https://test.reward.slotgame.example";
     static constexpr std::string_view kBuiltInHost = "https://reward.slotgame.example";

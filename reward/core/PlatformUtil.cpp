@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/JsonUtility.h"
+#include "foundation/text/NumberFormatter.h"
 #include "foundation/util/GameLog.h"
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKGaming.h"
@@ -15,6 +16,8 @@ std::string PlatformUtil::ValuesJson(const EventValues& values) {
     // Bad UTF-8 in a value is replaced, never thrown.
     return nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+std::string PlatformUtil::PeerNumberText(double value) { return NumberFormatter::Format(value); }
 
 PlatformUtil* PlatformUtil::GetInstance() {
     static const bool resetHook = [] {

@@ -26,6 +26,8 @@ public:
 
     // Event values as the JSON object text the host takes.
     static std::string ValuesJson(const EventValues& values);
+    // A number as the texts sent to peers carry it: invariant culture, shortest round-trip form.
+    static std::string PeerNumberText(double value);
 
     // The one bridge, built on first use (the Android bridge).
     static PlatformUtil* GetInstance();

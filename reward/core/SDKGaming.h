@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view kCallbackLog = "SDKGaming.SDKCallBack: ";
     static constexpr std::string_view kUnknownIdLog = "SDKGaming.SDKCallBack: no callback under id ";
     static constexpr std::string_view kAudioObjectName = "SDKAudioManager";
+    // The invariant date text of the launch and pause times.
+    static constexpr std::string_view kTimeFormat = "MM/dd/yyyy HH:mm:ss";
 
     // The camera of the reward views' canvases; set on the scene object.
     engine::Ref<engine::Camera> uiCamera;

@@ -10,3 +10,14 @@ void SDKReport::Report(std::string_view eventName, std::optional<Values> values)
                  PlatformUtil::ValuesJson(sent) + std::string(kLogSuffix));
     TrackModel::ReportEvent(eventName, sent, nullptr, nullptr);
 }
+
+std::string SDKReport::IntervalText(double interval) { return PlatformUtil::PeerNumberText(interval); }
+
+std::string_view SDKReport::SuccessText(bool isSuccessful) {
+    return isSuccessful ? PlatformUtil::kSuccessStatus : PlatformUtil::kFailureStatus;
+}
+
+void SDKReport::TrackLogin(double interval, bool isSuccessful) {
+    Report(SDKReportEvent::login, Values{{std::string(kIntervalKey), IntervalText(interval)},
+                                         {std::string(kSuccessKey), std::string(SuccessText(isSuccessful))}});
+}

@@ -32,7 +32,18 @@ public:
     static constexpr std::string_view kLogPrefix = "SDKReport: ";
     static constexpr std::string_view kLogSeparator = " ";
     static constexpr std::string_view kLogSuffix = "";
+    // Value keys.
+    static constexpr std::string_view kIntervalKey = "interval";
+    static constexpr std::string_view kSuccessKey = "is_success";
 
     // Logs the event with its values as JSON and sends it; no values send an empty map.
     static void Report(std::string_view eventName, std::optional<Values> values);
+
+    // The login with the seconds it took and whether it succeeded.
+    static void TrackLogin(double interval, bool isSuccessful);
+
+    // The texts of the values: the interval in the invariant round-trip form, the success flag as
+    // the bridge's status text.
+    static std::string IntervalText(double interval);
+    static std::string_view SuccessText(bool isSuccessful);
 };

@@ -18,9 +18,7 @@ namespace {
 using engine::HttpTexts;
 using Android = PlatformUtilAndroid;
 
-std::string ConfigReply(const std::string& config) {
-    return R"({"status":0,"data":{"config":)" + config + "}}";
-}
+std::string ConfigReply(const std::string& config) { return R"({"status":0,"data":{"config":)" + config + "}}"; }
 
 constexpr const char* kHomeShown = R"({
     "Quelmor":{"type":1,"images":["https://q.example/1.png"],"time":5,"url":"https://q.example"},
@@ -141,8 +139,7 @@ TEST_F(ConfigManagerTest, AnApiHomePlacementShowsTheMaterialsImagesOfTheAccounts
                                    {"placement_id":"home","country_code":"","urls":["https://m/all.png"]},
                                    {"placement_id":"wall","country_code":"","urls":["https://m/wall.png"]}])"))
                .AfterFrames(1));
-    fake->Script(HttpTexts::kPost, ConfigUrl(),
-                 Reply::Ok(ConfigReply(R"({"Orvia":{"AppKey":"app-1",
+    fake->Script(HttpTexts::kPost, ConfigUrl(), Reply::Ok(ConfigReply(R"({"Orvia":{"AppKey":"app-1",
                      "home":{"Placement":"home","isShow":1,"isApi":1,"images":["https://o/h.png"]},
                      "offerwall":{"Placement":"wall","isShow":1,"isApi":1}}})")));
     ConfigManager::Instance().GetConfig(nullptr, nullptr);

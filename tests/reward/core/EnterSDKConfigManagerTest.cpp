@@ -24,9 +24,8 @@ protected:
     static std::string Url() { return FrameConst::ServerHost() + std::string(EnterSDKConfigManager::kScenePath); }
     // Asks for the configuration and writes what the caller heard: "config", "none" or nothing yet.
     void Ask(std::vector<std::string>& heard, std::string tag) {
-        EnterSDKConfigManager::Instance().GetConfig([&heard, tag](const ZyEnterSdkConfig* config) {
-            heard.push_back(tag + (config ? ":config" : ":none"));
-        });
+        EnterSDKConfigManager::Instance().GetConfig(
+            [&heard, tag](const ZyEnterSdkConfig* config) { heard.push_back(tag + (config ? ":config" : ":none")); });
     }
 };
 
