@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/display/DisplayTestUtil.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestUtil.h"
+#include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/MeshFilter.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/SpriteRenderer.h"
+
+using namespace engine;
+using displaytest::kBackground;
+using displaytest::kBlue;
+using displaytest::kGreen;
+using displaytest::kRed;
+using displaytest::kWhite;
+using displaytest::Near;
+
+namespace {
+
+class SceneDrawerTest : public displaytest::DisplayTest {
+protected:
+    // A rectangle placed by its lower-left corner in the canvas's pixels.
+    static RectTransform* Place(const char* name, Transform* parent, Vector2 lowerLeft, Vector2 size) {
+        return uitest::MakeRect(name, parent, {0, 0}, {0, 0}, {0, 0}, lowerLeft, size);
+    }
+    static Image* Fill(RectTransform* rt, Color32 c) {
+        auto* image = rt->gameObject()->AddComponent<Image>();
+        image->color = Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+        return image;
+    }
+    bool AllBackground(int x0, int y0, int x1, int y1) const {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (!Near(At(x, y), kBackground)) return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(SceneDrawerTest, FixtureSceneShowsAnImageATextInsideItsBoxAndAMaskClip) {
+    Canvas* canvas = uitest::MakeCanvas();
+    Transform* root = canvas->transform();
+    Fill(Place("Red", root, {10, 10}, {40, 30}), kRed);
+
+    auto* text = Place("Label", root, {100, 60}, {80, 30})->gameObject()->AddComponent<Text>();
+    text->SetText("MM");
+    text->fontSize = 20;
+    text->color = Color::white();
+
+    RectTransform* window = Place("Window", root, {150, 10}, {30, 30});
+    Fill(window, kBlue);
+    window->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    Fill(uitest::MakeCentered("Content", window, {80, 80}), kGreen);
+    Draw();
+
+    // The coloured image, edges included, and nothing around it.
+    EXPECT_TRUE(Near(At(30, 25), kRed)) << At(30, 25);
+    EXPECT_TRUE(Near(At(10, 10), kRed)) << At(10, 10);
+    EXPECT_TRUE(Near(At(49, 39), kRed)) << At(49, 39);
+    EXPECT_TRUE(Near(At(9, 25), kBackground)) << At(9, 25);
+    EXPECT_TRUE(Near(At(50, 25), kBackground)) << At(50, 25);
+
+    // The text draws only inside its glyph box: two advances wide, one line tall, from the top left.
+    const float advance = text->preferredWidth() / 2.f;
+    ASSERT_GT(advance, 10.f);  // the font's wide M, not the fixed half-size metric
+    const int right = 100 + static_cast<int>(std::ceil(2.f * advance));
+    int lit = 0;
+    for (int y = 70; y < 90; ++y) {
+        for (int x = 100; x < right; ++x) lit += At(x, y).r > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 40);
+    EXPECT_TRUE(AllBackground(96, 91, right + 3, 95));
+    EXPECT_TRUE(AllBackground(right + 1, 66, right + 3, 95));
+    EXPECT_TRUE(AllBackground(96, 60, right + 3, 68));
+
+    // The mask shows its content only inside its rectangle and hides its own graphic.
+    EXPECT_TRUE(Near(At(165, 25), kGreen)) << At(165, 25);
+    EXPECT_TRUE(Near(At(150, 10), kGreen)) << At(150, 10);
+    EXPECT_TRUE(Near(At(145, 25), kBackground)) << At(145, 25);
+    EXPECT_TRUE(Near(At(165, 45), kBackground)) << At(165, 45);
+}
+
+TEST_F(SceneDrawerTest, ImagesSliceKeepBordersFillAndShowRawPixelsTheRightWayUp) {
+    // An 8 x 8 frame: a 2-pixel red border around white.
+    std::vector<Color32> frame(64, kWhite);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            if (x < 2 || y < 2 || x > 5 || y > 5) frame[static_cast<std::size_t>(y * 8 + x)] = kRed;
+        }
+    }
+    WritePng("sprites/frame", 8, 8, frame);
+    std::ofstream(std::filesystem::path(root) / "sprites/frame.sprite.json")
+        << R"({"width": 8, "height": 8, "border": {"x": 2, "y": 2, "z": 2, "w": 2}})";
+    auto sprite = Resources::Load<Sprite>("sprites/frame");
+    ASSERT_TRUE(sprite && sprite->HasBorder());
+
+    Transform* root = uitest::MakeCanvas()->transform();
+    Image* sliced = Fill(Place("Sliced", root, {0, 0}, {60, 40}), kWhite);
+    sliced->sprite = sprite;
+    sliced->type = Image::Type::Sliced;
+    Image* simple = Fill(Place("Simple", root, {0, 50}, {40, 40}), kWhite);
+    simple->sprite = sprite;
+
+    Image* bar = Fill(Place("Bar", root, {70, 0}, {40, 20}), kGreen);
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillAmount = 0.5f;
+    Image* dial = Fill(Place("Dial", root, {70, 40}, {40, 40}), kGreen);
+    dial->type = Image::Type::Filled;
+    dial->fillAmount = 0.25f;  // radial from the bottom, clockwise: the lower-left quarter
+
+    auto* raw = Place("Raw", root, {150, 0}, {40, 20})->gameObject()->AddComponent<RawImage>();
+    ASSERT_TRUE(raw->SetTexture(2, 2, {kRed, kRed, kBlue, kBlue}));  // bottom row red, top row blue
+    Draw();
+
+    // Sliced: the border stays 2 pixels whatever the size; the centre stretches.
+    EXPECT_TRUE(Near(At(1, 20), kRed)) << At(1, 20);
+    EXPECT_TRUE(Near(At(30, 38), kRed)) << At(30, 38);
+    EXPECT_TRUE(Near(At(4, 20), kWhite)) << At(4, 20);
+    EXPECT_TRUE(Near(At(56, 4), kWhite)) << At(56, 4);
+    // Simple: the same picture stretched, so its border is 10 pixels.
+    EXPECT_TRUE(Near(At(6, 70), kRed)) << At(6, 70);
+    EXPECT_TRUE(Near(At(20, 70), kWhite)) << At(20, 70);
+
+    EXPECT_TRUE(Near(At(80, 10), kGreen)) << At(80, 10);
+    EXPECT_TRUE(Near(At(100, 10), kBackground)) << At(100, 10);
+    EXPECT_TRUE(Near(At(80, 50), kGreen)) << At(80, 50);
+    EXPECT_TRUE(Near(At(80, 70), kBackground)) << At(80, 70);
+    EXPECT_TRUE(Near(At(100, 50), kBackground)) << At(100, 50);
+    EXPECT_TRUE(Near(At(100, 70), kBackground)) << At(100, 70);
+
+    EXPECT_TRUE(Near(At(170, 4), kRed)) << At(170, 4);
+    EXPECT_TRUE(Near(At(170, 16), kBlue)) << At(170, 16);
+}
+
+TEST_F(SceneDrawerTest, CanvasesDrawBySortingOrderAndScaleToTheScreen) {
+    Canvas* front = uitest::MakeCanvas("Front");
+    front->sortingOrder = 5;
+    Fill(Place("Red", front->transform(), {0, 0}, {100, 100}), kRed);
+    Canvas* back = uitest::MakeCanvas("Back");
+    Fill(Place("Blue", back->transform(), {50, 0}, {100, 100}), kBlue);
+
+    // Designed for twice this screen: a 100-unit square shows as 50 pixels.
+    Canvas* scaled = uitest::MakeCanvas("Scaled");
+    scaled->sortingOrder = 9;
+    auto* scaler = scaled->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {400, 200};
+    Fill(uitest::MakeCentered("Green", scaled->transform(), {100, 100}), kGreen);
+    Draw();
+
+    EXPECT_TRUE(Near(At(60, 10), kRed)) << At(60, 10);     // the later canvas sorts below
+    EXPECT_TRUE(Near(At(120, 10), kBlue)) << At(120, 10);  // where only it draws
+    EXPECT_TRUE(Near(At(100, 50), kGreen)) << At(100, 50);
+    EXPECT_TRUE(Near(At(122, 50), kGreen)) << At(122, 50);
+    EXPECT_TRUE(Near(At(128, 50), kBlue)) << At(128, 50);
+}
+
+TEST_F(SceneDrawerTest, WorldRenderersDrawThroughTheMainCameraByOrder) {
+    auto* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->isMain = true;  // 10 units tall on 100 pixels
+
+    auto square = std::make_shared<Sprite>();
+    square->width = square->height = 100;  // one unit, no picture: drawn as its colour
+    auto* low = GameObject::Create("Low")->AddComponent<SpriteRenderer>();
+    low->sprite = square;
+    low->color = Color::red();
+    low->sortingOrder = 3;
+    auto* high = GameObject::Create("High")->AddComponent<SpriteRenderer>();
+    high->sprite = square;
+    high->color = Color::blue();
+    high->sortingOrder = 1;
+    high->transform()->SetPosition({0.5f, 0, 0});
+
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-8, -3, 0}, {8, -3, 0}});
+    line->startWidth = line->endWidth = 0.4f;
+    line->startColor = line->endColor = Color::green();
+
+    auto* meshObject = GameObject::Create("Mesh");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{5, 1, 0}, {8, 1, 0}, {8, 4, 0}};
+    mesh->triangles = {0, 1, 2, 0, 1, 7};  // the broken second triangle is skipped
+    meshObject->AddComponent<MeshFilter>()->SetMesh(mesh);
+    meshObject->AddComponent<MeshRenderer>();
+    Draw();
+
+    EXPECT_TRUE(Near(At(102, 50), kRed)) << At(102, 50);  // higher order on top of the overlap
+    EXPECT_TRUE(Near(At(108, 50), kBlue)) << At(108, 50);
+    EXPECT_TRUE(Near(At(92, 50), kBackground)) << At(92, 50);
+    EXPECT_TRUE(Near(At(100, 20), kGreen)) << At(100, 20);
+    EXPECT_TRUE(Near(At(100, 25), kBackground)) << At(100, 25);
+    EXPECT_TRUE(Near(At(175, 65), kWhite)) << At(175, 65);
+    EXPECT_TRUE(Near(At(160, 80), kBackground)) << At(160, 80);
+}
+
+}  // namespace
