@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -34,10 +36,14 @@ constexpr std::string_view kSceneFlag = "--scene";
 constexpr std::string_view kSpinsFlag = "--spins";
 constexpr std::string_view kSeedFlag = "--seed";
 constexpr std::string_view kHelpFlag = "--help";
+constexpr std::string_view kWindowFlag = "--window";
+constexpr std::string_view kHeadlessFlag = "--headless";
+constexpr std::string_view kScreenshotFlag = "--screenshot";
 constexpr const char* kFirstScene = "Boot";
 constexpr const char* kMachineScene = "Slot";
 constexpr const char* kUsage =
-    "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
+    "usage: slotgame [--window | --headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets DIR]\n"
+    "                [--scene NAME]\n"
     "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
 constexpr std::string_view kHelpWanted = "help";
 constexpr const char* kUnknownOption = "unknown option ";
@@ -46,6 +52,14 @@ constexpr const char* kNeedsZeroOrMore = " needs a whole number of 0 or more";
 constexpr const char* kNeedsOneOrMore = " needs a whole number of 1 or more";
 constexpr const char* kNeedsSeed = " needs a whole number from 0 to 4294967295";
 constexpr const char* kNoMachine = "The scene holds no slot machine: ";
+constexpr const char* kNoDisplays = "This build draws nothing: no window or screenshot can be made";
+constexpr const char* kNoDisplay = "No window or picture could be opened";
+constexpr const char* kScreenshotWritten = "Screenshot written: ";
+constexpr const char* kBothModes = "--window and --headless exclude each other";
+// A window opens at half the design resolution, which fits most desktops.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr long kScreenshotFrames = 2;
 constexpr int kStartFrames = 2;
 constexpr const char* kSceneFailed = "The first scene could not be loaded: ";
 constexpr const char* kStarted = "Game started with scene ";
@@ -53,6 +67,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitNoScene = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitStalled = 3;
+constexpr int kExitNoDisplay = 4;
+constexpr int kExitNoScreenshot = 5;
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -65,6 +81,9 @@ struct Options {
     std::string scene;
     long spins = -1;  // -1: no headless machine run
     long seed = 1;
+    bool window = false;
+    bool headless = false;
+    std::string screenshot;
 };
 
 bool ParseCount(std::string_view text, long& out) {
@@ -83,8 +102,13 @@ std::string Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == kHelpFlag) return std::string(kHelpWanted);
+        if (arg == kWindowFlag || arg == kHeadlessFlag) {
+            (arg == kWindowFlag ? options.window : options.headless) = true;
+            if (options.window && options.headless) return kBothModes;
+            continue;
+        }
         const bool known = arg == kFramesFlag || arg == kSpinsFlag || arg == kSeedFlag || arg == kDataDirFlag ||
-                           arg == kAssetsFlag || arg == kSceneFlag;
+                           arg == kAssetsFlag || arg == kSceneFlag || arg == kScreenshotFlag;
         if (!known) return std::string(kUnknownOption) + std::string(arg);
         if (i + 1 >= argc) return std::string(arg) + kNeedsValue;
         std::string_view value = argv[++i];
@@ -98,6 +122,8 @@ std::string Parse(int argc, char** argv, Options& options) {
             options.dataDir = value;
         } else if (arg == kAssetsFlag) {
             options.assetDir = value;
+        } else if (arg == kScreenshotFlag) {
+            options.screenshot = value;
         } else {
             options.scene = value;
         }
@@ -105,7 +131,7 @@ std::string Parse(int argc, char** argv, Options& options) {
     return {};
 }
 
-void RunRealTime() {
+void RunRealTime(engine::Display* display) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!stopRequested && !engine::Engine::QuitRequested()) {
@@ -114,14 +140,16 @@ void RunRealTime() {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        if (display) display->PollEvents();
         engine::Engine::Tick(dt);
+        if (display) display->Present();
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
 }
 
 }  // namespace
 
-int GameMain(int argc, char** argv) {
+int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     Options options;
     if (std::string problem = Parse(argc, argv, options); !problem.empty()) {
         if (problem != kHelpWanted) std::fprintf(stderr, "slotgame: %s\n", problem.c_str());
@@ -129,7 +157,14 @@ int GameMain(int argc, char** argv) {
         return kExitUsage;
     }
     const bool spinRun = options.spins > 0;
-    if (options.scene.empty()) options.scene = spinRun ? kMachineScene : kFirstScene;
+    const bool draws = !spinRun && (options.window || !options.screenshot.empty());
+    if (draws && !displays) {
+        std::fprintf(stderr, "slotgame: %s\n", kNoDisplays);
+        return kExitUsage;
+    }
+    // The boot scene shows nothing yet; what is drawn is the machine.
+    if (options.scene.empty()) options.scene = spinRun || draws ? kMachineScene : kFirstScene;
+    if (!options.screenshot.empty() && options.frames < 0 && !options.window) options.frames = kScreenshotFrames;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
     // A spin run plays a new player (nothing stored) unless a data folder is given, so a seed
     // always gives the same run.
@@ -143,6 +178,17 @@ int GameMain(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+
+    // The display comes first: texts lay out with its font from the first scene on.
+    std::unique_ptr<engine::Display> display;
+    if (draws) {
+        display = options.window ? displays->OpenWindow(kWindowWidth, kWindowHeight)
+                                 : displays->OpenOffscreen(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        if (!display) {
+            engine::Log::Error(kNoDisplay);
+            return kExitNoDisplay;
+        }
+    }
 
     engine::SceneLoader::Register();
     ShellServices::Register();
@@ -164,14 +210,26 @@ int GameMain(int argc, char** argv) {
         engine::Engine::Reset();
         return summary.finished ? kExitOk : kExitStalled;
     }
+    engine::Display* window = options.window ? display.get() : nullptr;
     if (options.frames >= 0) {
         for (long i = 0; i < options.frames && !stopRequested && !engine::Engine::QuitRequested(); ++i) {
+            if (window) window->PollEvents();
             engine::Engine::Tick(kFrameSeconds);
+            if (window) window->Present();
         }
     } else {
-        RunRealTime();
+        RunRealTime(window);
+    }
+    int code = kExitOk;
+    if (!options.screenshot.empty()) {
+        if (display->SaveScreenshot(options.screenshot)) {
+            engine::Log::Info(std::string(kScreenshotWritten) + options.screenshot);
+        } else {
+            code = kExitNoScreenshot;
+        }
     }
     if (!engine::Engine::QuitRequested()) engine::Engine::Quit();
     engine::Engine::Reset();
-    return kExitOk;
+    display.reset();
+    return code;
 }

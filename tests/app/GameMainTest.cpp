@@ -2,21 +2,25 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/GameMain.h"
+#include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/display/DesktopDisplays.h"
 
 namespace {
 
-int RunGame(std::vector<std::string> args) {
+int RunGame(std::vector<std::string> args, engine::DisplayProvider* displays = nullptr) {
     args.insert(args.begin(), "slotgame");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
-    return GameMain(static_cast<int>(argv.size()), argv.data());
+    return GameMain(static_cast<int>(argv.size()), argv.data(), displays);
 }
 
 class GameMainTest : public ::testing::Test {
@@ -101,3 +105,29 @@ TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {
 }
 
 }  // namespace
+
+TEST(GameMainScreenshotTest, WritesTheMachineScreenAsAPngWithoutADisplay) {
+    char pattern[] = "/tmp/slotgame-shot-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    const std::string file = dir + "/machine.png";
+    engine::display::DesktopDisplays displays;
+    engine::LogCapture log;
+    ASSERT_EQ(RunGame({"--screenshot", file, "--frames", "3", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR},
+                      &displays),
+              0);
+    std::ifstream in(file, std::ios::binary);
+    const auto size = engine::Sprite::ReadPngSize(in);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(*size, std::make_pair(1080, 1920));
+    EXPECT_TRUE(log.Contains(file, engine::LogLevel::Info));
+
+    // Drawing needs the display backend; a file that cannot be written is a failure of its own.
+    EXPECT_EQ(RunGame({"--screenshot", file}), 2);
+    EXPECT_EQ(RunGame({"--window", "--headless"}, &displays), 2);
+    EXPECT_EQ(RunGame({"--screenshot", dir + "/missing/folder/x.png", "--frames", "1", "--data-dir", dir, "--assets",
+                       SLOT_TEST_ASSET_DIR},
+                      &displays),
+              5);
+    engine::Files::SetDataFolderOverride("");
+    std::filesystem::remove_all(dir);
+}
