@@ -1,11 +1,15 @@
 // Draws the game's own pictures: symbol tiles (with the blurred look they have while reels
-// spin), the machine's buttons, block tiles, panels, frames and the background. Usage:
+// spin), the machine's buttons, block tiles, panels, frames and the background, and plays its
+// few sounds into WAV files. Usage:
 //   slot-art ASSET_DIR
-// writes the PNGs under ASSET_DIR/sprites/... (and the nine-slice borders of the sliced ones).
+// writes the PNGs under ASSET_DIR/sprites/... (and the nine-slice borders of the sliced ones) and
+// the machine's sounds under ASSET_DIR/slot/audio/.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +215,81 @@ Picture Background() {
     return p;
 }
 
+// ---- Sounds: short synthesised tones, mono 16-bit ------------------------------------------------
+
+constexpr int kSampleRate = 22050;
+constexpr const char* kWavExtension = ".wav";
+
+// A note of frequency hz from start for length seconds, with a quick attack and a decay.
+struct Note {
+    float start;
+    float length;
+    float hz;
+};
+
+void SaveSound(const std::string& path, float seconds, const std::vector<Note>& notes, float volume) {
+    const auto count = static_cast<std::size_t>(seconds * kSampleRate);
+    std::vector<float> mix(count, 0.f);
+    for (const Note& note : notes) {
+        const auto first = static_cast<std::size_t>(note.start * kSampleRate);
+        const auto span = static_cast<std::size_t>(note.length * kSampleRate);
+        for (std::size_t i = 0; i < span && first + i < count; ++i) {
+            const float t = static_cast<float>(i) / kSampleRate;
+            const float envelope = std::min(1.f, t / 0.005f) * std::exp(-4.f * t / note.length);
+            // A square-ish tone: the fundamental with two odd overtones.
+            const float w = 2.f * kPi * note.hz * t;
+            mix[first + i] += envelope * (std::sin(w) + std::sin(3.f * w) / 3.f + std::sin(5.f * w) / 5.f);
+        }
+    }
+    const auto file = gRoot / (path + kWavExtension);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = static_cast<std::uint32_t>(count * 2);
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(kSampleRate);
+    u32(kSampleRate * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(bytes);
+    for (float v : mix) {
+        const float clipped = std::clamp(v * volume, -1.f, 1.f);
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clipped * 32767.f))));
+    }
+    if (!out) {
+        std::fprintf(stderr, kNotWritten, file.string().c_str());
+        ++gFailures;
+    }
+}
+
+void Sounds() {
+    // The reels ticking past while they spin.
+    std::vector<Note> ticks;
+    for (int i = 0; i < 30; ++i) ticks.push_back({i * 0.08f, 0.05f, i % 2 ? 880.f : 660.f});
+    SaveSound("slot/audio/spin", 2.5f, ticks, 0.25f);
+    // Coins: a bright arpeggio, twice.
+    std::vector<Note> coins;
+    const float chord[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 4; ++k) coins.push_back({round * 0.6f + k * 0.1f, 0.35f, chord[k]});
+    }
+    SaveSound("slot/audio/win_coins", 1.5f, coins, 0.3f);
+    // Free spins: a rising scale.
+    std::vector<Note> rising;
+    const float scale[] = {392.f, 440.f, 493.88f, 523.25f, 587.33f, 659.25f, 739.99f, 783.99f};
+    for (int k = 0; k < 8; ++k) rising.push_back({k * 0.18f, 0.4f, scale[k]});
+    SaveSound("slot/audio/win_free_spins", 2.f, rising, 0.3f);
+    // No win: two low falling notes.
+    SaveSound("slot/audio/loose", 1.f, {{0.f, 0.4f, 330.f}, {0.3f, 0.6f, 247.f}}, 0.3f);
+}
+
 struct Symbol {
     const char* name;
     std::function<Picture()> draw;
@@ -260,6 +339,7 @@ int main(int argc, char** argv) {
          "sprites/ui/button");
     SaveBorder("sprites/ui/button", 2 * kFrameBand);
     Save(Background(), "sprites/ui/background");
+    Sounds();
 
     TTF_Quit();
     return gFailures == 0 ? 0 : 1;
