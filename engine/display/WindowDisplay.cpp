@@ -57,6 +57,8 @@ WindowDisplay::~WindowDisplay() {
     if (window_) SDL_DestroyWindow(window_);
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last subsystem gone: SDL lets go of its desktop-bus connection too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void WindowDisplay::FollowSize() {

@@ -15,6 +15,7 @@
 #include "engine/world/MeshFilter.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
 
 using namespace engine;
 using displaytest::kBackground;
@@ -203,6 +204,35 @@ TEST_F(SceneDrawerTest, WorldRenderersDrawThroughTheMainCameraByOrder) {
     EXPECT_TRUE(Near(At(100, 25), kBackground)) << At(100, 25);
     EXPECT_TRUE(Near(At(175, 65), kWhite)) << At(175, 65);
     EXPECT_TRUE(Near(At(160, 80), kBackground)) << At(160, 80);
+}
+
+TEST_F(SceneDrawerTest, TextMeshesDrawFromTheirAnchorAtTheirCharacterSize) {
+    auto* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->isMain = true;
+    // Font size 20 at character size 1: a line two units (20 pixels) tall, from the upper left.
+    auto* label = GameObject::Create("Label");
+    label->transform()->SetPosition({-5, 3, 0});
+    label->AddComponent<MeshRenderer>();
+    auto* text = label->AddComponent<TextMesh>();
+    text->text = "<b>HH</b>";
+    text->fontSize = 20;
+    Draw();
+
+    int lit = 0, litAbove = 0, litBelow = 0, litRight = 0;
+    for (int x = 92; x < 160; ++x) {
+        for (int y = 60; y < 80; ++y) litRight += At(x, y).r > 128 ? 1 : 0;
+    }
+    for (int x = 50; x < 90; ++x) {
+        for (int y = 60; y < 80; ++y) lit += At(x, y).r > 128 ? 1 : 0;
+        for (int y = 81; y < 95; ++y) litAbove += At(x, y).r > 128 ? 1 : 0;
+        for (int y = 45; y < 58; ++y) litBelow += At(x, y).r > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 40);
+    EXPECT_EQ(litRight, 0);  // the tags are not drawn as letters: two H fit in 40 pixels
+    EXPECT_EQ(litAbove, 0);
+    EXPECT_EQ(litBelow, 0);
+    EXPECT_TRUE(Near(At(45, 70), kBackground)) << At(45, 70);
 }
 
 }  // namespace
