@@ -58,12 +58,12 @@ void PushRect(std::vector<LocalVertex>& out, Rect r, Rect uv, Color32 color) {
     out.insert(out.end(), {tl, tr, br, br, bl, tl});
 }
 
-bool IntersectClip(bool outerOn, const SDL_Rect& outer, const SDL_Rect& inner, SDL_Rect& out) {
-    if (!outerOn) {
-        out = inner;
-        return true;
-    }
-    return SDL_IntersectRect(&outer, &inner, &out) == SDL_TRUE || (out = SDL_Rect{0, 0, 0, 0}, true);
+// The part of inner inside outer (when outer clips at all); empty when they do not meet.
+SDL_Rect IntersectClip(bool outerOn, const SDL_Rect& outer, const SDL_Rect& inner) {
+    if (!outerOn) return inner;
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&outer, &inner, &out) != SDL_TRUE) return SDL_Rect{0, 0, 0, 0};
+    return out;
 }
 
 // Angle helpers for radial fills: the point where a ray from pivot at angle meets the rectangle.
@@ -193,7 +193,7 @@ SceneDrawer::Clip SceneDrawer::ClipOf(GameObject& object, const Clip& outer) con
                  std::max(0, static_cast<int>(std::lround(maxY)) - y0)};
     Clip clip;
     clip.on = true;
-    IntersectClip(outer.on, outer.rect, own, clip.rect);
+    clip.rect = IntersectClip(outer.on, outer.rect, own);
     return clip;
 }
 

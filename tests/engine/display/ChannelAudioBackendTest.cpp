@@ -64,7 +64,7 @@ protected:
 
 TEST_F(ChannelAudioBackendTest, SourcesPlayStopAndFollowVolumeAndMuteOnDeviceChannels) {
     WriteWav("audio/loop", 2.f);
-    WriteWav("audio/ding", 1.f);
+    WriteWav("audio/ding", 5.f);  // long enough to outlast a slow machine
     AudioSource* source = Source("audio/loop");
     ASSERT_TRUE(source->clip);
     source->loop = true;

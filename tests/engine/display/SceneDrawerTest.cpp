@@ -91,6 +91,26 @@ TEST_F(SceneDrawerTest, FixtureSceneShowsAnImageATextInsideItsBoxAndAMaskClip) {
     EXPECT_TRUE(Near(At(165, 45), kBackground)) << At(165, 45);
 }
 
+TEST_F(SceneDrawerTest, NestedMasksShowOnlyWhereEveryMaskShows) {
+    Transform* root = uitest::MakeCanvas()->transform();
+    RectTransform* outer = Place("Outer", root, {20, 20}, {100, 60});  // x 20..120, y 20..80
+    Fill(outer, kBlue);
+    outer->gameObject()->AddComponent<Mask>();
+    RectTransform* inner = Place("Inner", outer, {60, -40}, {100, 80});  // x 80..180, y -20..60
+    inner->gameObject()->AddComponent<RectMask2D>();
+    Fill(Place("Content", inner, {-50, -50}, {300, 300}), kGreen);
+    RectTransform* away = Place("Away", outer, {200, 0}, {20, 20});  // entirely outside the outer mask
+    away->gameObject()->AddComponent<RectMask2D>();
+    Fill(Place("Hidden", away, {-300, -300}, {600, 600}), kRed);
+    Draw();
+
+    EXPECT_TRUE(Near(At(100, 40), kGreen)) << At(100, 40);       // inside both
+    EXPECT_TRUE(Near(At(50, 40), kBlue)) << At(50, 40);          // outer only: its own graphic shows
+    EXPECT_TRUE(Near(At(150, 40), kBackground)) << At(150, 40);  // inner only
+    EXPECT_TRUE(Near(At(100, 70), kBlue)) << At(100, 70);        // above the inner mask
+    EXPECT_TRUE(Near(At(100, 10), kBackground)) << At(100, 10);  // below the outer mask
+}
+
 TEST_F(SceneDrawerTest, ImagesSliceKeepBordersFillAndShowRawPixelsTheRightWayUp) {
     // An 8 x 8 frame: a 2-pixel red border around white.
     std::vector<Color32> frame(64, kWhite);
