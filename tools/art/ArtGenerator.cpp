@@ -31,6 +31,31 @@ constexpr const char* kNoFonts = "slot-art: the font library did not start\n";
 constexpr const char* kBoldFace = "DejaVuSans-Bold.ttf";
 constexpr const char* kPngExtension = ".png";
 constexpr const char* kSpriteExtension = ".sprite.json";
+// Labels drawn on the pictures.
+constexpr const char* kBarLabel = "BAR";
+constexpr const char* kSevenLabel = "7";
+constexpr const char* kWildLabel = "WILD";
+constexpr const char* kScatterLabel = "SCATTER";
+constexpr const char* kSpinLabel = "SPIN";
+constexpr const char* kAutoLabel = "AUTO";
+// Where the pictures and sounds go, under the asset folder.
+constexpr const char* kSymbolFolder = "sprites/slot/";
+constexpr const char* kBlurSuffix = "_blur";
+constexpr const char* kSpinButton = "sprites/slot/spin_button";
+constexpr const char* kAutoSpinButton = "sprites/slot/auto_spin_button";
+constexpr const char* kBlockPrefix = "sprites/blocks/block_";
+constexpr const char* kPanel = "sprites/ui/panel";
+constexpr const char* kGoldFrame = "sprites/ui/frame_gold";
+constexpr const char* kReelWindow = "sprites/ui/reel_window";
+constexpr const char* kButton = "sprites/ui/button";
+constexpr const char* kBackground = "sprites/ui/background";
+constexpr const char* kSpinSound = "slot/audio/spin";
+constexpr const char* kWinCoinsSound = "slot/audio/win_coins";
+constexpr const char* kWinFreeSpinsSound = "slot/audio/win_free_spins";
+constexpr const char* kLooseSound = "slot/audio/loose";
+constexpr const char* kRiffTag = "RIFF";
+constexpr const char* kWaveFormatTags = "WAVEfmt ";
+constexpr const char* kDataTag = "data";
 constexpr int kTile = 256;
 constexpr int kBlurRadius = 18;
 constexpr float kPi = 3.14159265f;
@@ -143,13 +168,13 @@ Picture Bell() {
 Picture Bar() {
     Picture p = Tile({250, 250, 250, 255}, {215, 215, 220, 255});
     p.RoundRect(28, 88, 228, 168, 14, {40, 40, 50, 255}, {10, 10, 20, 255});
-    p.Text("BAR", 128, 128, 64, kWhite, {200, 30, 30, 255}, 3);
+    p.Text(kBarLabel, 128, 128, 64, kWhite, {200, 30, 30, 255}, 3);
     return p;
 }
 
 Picture Seven() {
     Picture p = Tile({255, 250, 240, 255}, {240, 215, 200, 255});
-    p.Text("7", 128, 128, 190, {230, 20, 30, 255}, {120, 0, 10, 255}, 6);
+    p.Text(kSevenLabel, 128, 128, 190, {230, 20, 30, 255}, {120, 0, 10, 255}, 6);
     return p;
 }
 
@@ -162,7 +187,7 @@ Picture Wild() {
                    {128.f + 150.f * std::cos(a + 0.12f), 128.f + 150.f * std::sin(a + 0.12f)}},
                   {255, 255, 255, 40});
     }
-    p.Text("WILD", 128, 128, 72, kGold, {120, 30, 0, 255}, 4);
+    p.Text(kWildLabel, 128, 128, 72, kGold, {120, 30, 0, 255}, 4);
     return p;
 }
 
@@ -178,7 +203,7 @@ Picture Scatter() {
     std::vector<Point> inner;
     for (Point q : star) inner.push_back({128.f + (q.x - 128.f) * 0.82f, 118.f + (q.y - 118.f) * 0.82f});
     p.Polygon(inner, kGold);
-    p.Text("SCATTER", 128, 214, 34, kWhite, {10, 20, 60, 255}, 2);
+    p.Text(kScatterLabel, 128, 214, 34, kWhite, {10, 20, 60, 255}, 2);
     return p;
 }
 
@@ -247,9 +272,9 @@ void SaveSound(const std::string& path, float seconds, const std::vector<Note>& 
     auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     const auto bytes = static_cast<std::uint32_t>(count * 2);
-    out << "RIFF";
+    out << kRiffTag;
     u32(36 + bytes);
-    out << "WAVEfmt ";
+    out << kWaveFormatTags;
     u32(16);
     u16(1);  // PCM
     u16(1);  // mono
@@ -257,7 +282,7 @@ void SaveSound(const std::string& path, float seconds, const std::vector<Note>& 
     u32(kSampleRate * 2);
     u16(2);
     u16(16);
-    out << "data";
+    out << kDataTag;
     u32(bytes);
     for (float v : mix) {
         const float clipped = std::clamp(v * volume, -1.f, 1.f);
@@ -273,21 +298,21 @@ void Sounds() {
     // The reels ticking past while they spin.
     std::vector<Note> ticks;
     for (int i = 0; i < 30; ++i) ticks.push_back({i * 0.08f, 0.05f, i % 2 ? 880.f : 660.f});
-    SaveSound("slot/audio/spin", 2.5f, ticks, 0.25f);
+    SaveSound(kSpinSound, 2.5f, ticks, 0.25f);
     // Coins: a bright arpeggio, twice.
     std::vector<Note> coins;
     const float chord[] = {523.25f, 659.25f, 783.99f, 1046.5f};
     for (int round = 0; round < 2; ++round) {
         for (int k = 0; k < 4; ++k) coins.push_back({round * 0.6f + k * 0.1f, 0.35f, chord[k]});
     }
-    SaveSound("slot/audio/win_coins", 1.5f, coins, 0.3f);
+    SaveSound(kWinCoinsSound, 1.5f, coins, 0.3f);
     // Free spins: a rising scale.
     std::vector<Note> rising;
     const float scale[] = {392.f, 440.f, 493.88f, 523.25f, 587.33f, 659.25f, 739.99f, 783.99f};
     for (int k = 0; k < 8; ++k) rising.push_back({k * 0.18f, 0.4f, scale[k]});
-    SaveSound("slot/audio/win_free_spins", 2.f, rising, 0.3f);
+    SaveSound(kWinFreeSpinsSound, 2.f, rising, 0.3f);
     // No win: two low falling notes.
-    SaveSound("slot/audio/loose", 1.f, {{0.f, 0.4f, 330.f}, {0.3f, 0.6f, 247.f}}, 0.3f);
+    SaveSound(kLooseSound, 1.f, {{0.f, 0.4f, 330.f}, {0.3f, 0.6f, 247.f}}, 0.3f);
 }
 
 struct Symbol {
@@ -314,31 +339,31 @@ int main(int argc, char** argv) {
                                       {"wild", Wild},     {"scatter", Scatter}};
     for (const Symbol& symbol : symbols) {
         Picture picture = symbol.draw();
-        Save(picture, std::string("sprites/slot/") + symbol.name);
+        Save(picture, std::string(kSymbolFolder) + symbol.name);
         picture.MotionBlur(kBlurRadius);
-        Save(picture, std::string("sprites/slot/") + symbol.name + "_blur");
+        Save(picture, std::string(kSymbolFolder) + symbol.name + kBlurSuffix);
     }
-    Save(RoundButton("SPIN", {80, 210, 60, 255}, {20, 120, 20, 255}), "sprites/slot/spin_button");
-    Save(RoundButton("AUTO", {60, 150, 240, 255}, {20, 60, 160, 255}), "sprites/slot/auto_spin_button");
+    Save(RoundButton(kSpinLabel, {80, 210, 60, 255}, {20, 120, 20, 255}), kSpinButton);
+    Save(RoundButton(kAutoLabel, {60, 150, 240, 255}, {20, 60, 160, 255}), kAutoSpinButton);
 
     const std::vector<std::pair<const char*, Rgba>> blocks{{"blue", {40, 110, 230, 255}},  {"green", {50, 180, 70, 255}},
                                                            {"orange", {245, 140, 30, 255}}, {"purple", {140, 60, 200, 255}},
                                                            {"red", {220, 40, 50, 255}},    {"yellow", {245, 210, 40, 255}}};
-    for (const auto& [name, colour] : blocks) Save(Block(colour), std::string("sprites/blocks/block_") + name);
+    for (const auto& [name, colour] : blocks) Save(Block(colour), std::string(kBlockPrefix) + name);
 
     constexpr int kFrameBand = 12;
     Save(Frame(64, kFrameBand, {120, 80, 170, 255}, {60, 30, 100, 255}, {250, 245, 255, 255}, {225, 215, 240, 255}),
-         "sprites/ui/panel");
-    SaveBorder("sprites/ui/panel", 2 * kFrameBand);
-    Save(Frame(64, kFrameBand, kGold, kDeepGold, {90, 20, 30, 255}, {40, 5, 15, 255}), "sprites/ui/frame_gold");
-    SaveBorder("sprites/ui/frame_gold", 2 * kFrameBand);
+         kPanel);
+    SaveBorder(kPanel, 2 * kFrameBand);
+    Save(Frame(64, kFrameBand, kGold, kDeepGold, {90, 20, 30, 255}, {40, 5, 15, 255}), kGoldFrame);
+    SaveBorder(kGoldFrame, 2 * kFrameBand);
     Save(Frame(64, kFrameBand, {200, 160, 90, 255}, {110, 70, 20, 255}, {30, 20, 40, 255}, {15, 10, 25, 255}),
-         "sprites/ui/reel_window");
-    SaveBorder("sprites/ui/reel_window", 2 * kFrameBand);
+         kReelWindow);
+    SaveBorder(kReelWindow, 2 * kFrameBand);
     Save(Frame(64, kFrameBand, {90, 220, 70, 255}, {20, 110, 20, 255}, {70, 190, 50, 255}, {30, 140, 30, 255}),
-         "sprites/ui/button");
-    SaveBorder("sprites/ui/button", 2 * kFrameBand);
-    Save(Background(), "sprites/ui/background");
+         kButton);
+    SaveBorder(kButton, 2 * kFrameBand);
+    Save(Background(), kBackground);
     Sounds();
 
     TTF_Quit();
