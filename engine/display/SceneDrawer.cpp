@@ -35,6 +35,8 @@ constexpr float kFanStepDegrees = 6.f;
 // Tiled images draw at most this many tiles (a tiny sprite over a huge rectangle).
 constexpr int kMaxTiles = 4096;
 constexpr float kMiterLimit = 2.f;
+// Screen pixels within which a rectangle's edges count as upright (it is then copied, not rasterised).
+constexpr float kUprightTolerance = 0.01f;
 // Where vertices without texture coordinates sample (the middle of the picture).
 constexpr Vector2 kNoUv{0.5f, 0.5f};
 constexpr std::array<std::string_view, 8> kRichTags{"b", "/b", "i", "/i", "color=", "/color", "size=", "/size"};
@@ -329,19 +331,89 @@ SDL_FPoint SceneDrawer::Project(const Item& item, Vector3 world) const {
     return SDL_FPoint{p.x, height - p.y};
 }
 
+bool SceneDrawer::ApplyClip(const Clip& clip) {
+    if (clip.on && (clip.rect.w <= 0 || clip.rect.h <= 0)) return false;  // clipped away entirely
+    if (clip.on != appliedClip_.on || (clip.on && !SDL_RectEquals(&clip.rect, &appliedClip_.rect))) {
+        SDL_RenderSetClipRect(renderer_, clip.on ? &clip.rect : nullptr);
+        appliedClip_ = clip;
+    }
+    return true;
+}
+
 void SceneDrawer::Flush() {
     if (batch_.empty()) return;
-    if (batchClip_.on != appliedClip_.on || (batchClip_.on && !SDL_RectEquals(&batchClip_.rect, &appliedClip_.rect))) {
-        if (batchClip_.on && (batchClip_.rect.w <= 0 || batchClip_.rect.h <= 0)) {
-            batch_.clear();  // clipped away entirely
-            return;
-        }
-        SDL_RenderSetClipRect(renderer_, batchClip_.on ? &batchClip_.rect : nullptr);
-        appliedClip_ = batchClip_;
+    if (ApplyClip(batchClip_)) {
+        SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+        triangles_ += batch_.size() / 3;
     }
-    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
-    triangles_ += batch_.size() / 3;
     batch_.clear();
+}
+
+bool SceneDrawer::CopyIfUpright(SDL_Texture* texture, const Clip& clip, const SDL_Vertex& topLeft,
+                                const SDL_Vertex& topRight, const SDL_Vertex& bottomLeft, const SDL_Vertex& bottomRight) {
+    // Only a rectangle whose edges run along the screen's axes can be copied: upright, upside down
+    // or mirrored. (Such quads are also where the software renderer's own shortcut for rectangle
+    // geometry mixes up mirrored texture coordinates.)
+    const auto same = [](float a, float b) { return std::fabs(a - b) < kUprightTolerance; };
+    if (!same(topLeft.position.x, bottomLeft.position.x) || !same(topRight.position.x, bottomRight.position.x) ||
+        !same(topLeft.position.y, topRight.position.y) || !same(bottomLeft.position.y, bottomRight.position.y) ||
+        same(topLeft.position.x, topRight.position.x) || same(topLeft.position.y, bottomLeft.position.y)) {
+        return false;
+    }
+    const bool mirroredX = topRight.position.x < topLeft.position.x;
+    const bool mirroredY = bottomLeft.position.y < topLeft.position.y;
+    const float x0 = std::min(topLeft.position.x, topRight.position.x);
+    const float y0 = std::min(topLeft.position.y, bottomLeft.position.y);
+    const SDL_FRect target{x0, y0, std::fabs(topRight.position.x - topLeft.position.x),
+                           std::fabs(bottomLeft.position.y - topLeft.position.y)};
+    const SDL_Color c = topLeft.color;
+    Flush();  // what was gathered before draws first
+    if (!ApplyClip(clip)) return true;
+    if (texture == textures_.White()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &target);
+    } else {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const float u0 = topLeft.tex_coord.x, u1 = topRight.tex_coord.x;
+        const float v0 = topLeft.tex_coord.y, v1 = bottomLeft.tex_coord.y;
+        const int sx0 = static_cast<int>(std::lround(std::min(u0, u1) * static_cast<float>(w)));
+        const int sx1 = static_cast<int>(std::lround(std::max(u0, u1) * static_cast<float>(w)));
+        const int sy0 = static_cast<int>(std::lround(std::min(v0, v1) * static_cast<float>(h)));
+        const int sy1 = static_cast<int>(std::lround(std::max(v0, v1) * static_cast<float>(h)));
+        if (sx1 <= sx0 || sy1 <= sy0) return true;
+        SDL_Rect source{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        const int flip = ((u1 < u0) != mirroredX ? SDL_FLIP_HORIZONTAL : 0) | ((v1 < v0) != mirroredY ? SDL_FLIP_VERTICAL : 0);
+        // Whole pixels on screen; a picture drawn at another size is scaled once and then copied.
+        const int left = static_cast<int>(std::lround(target.x));
+        const int top = static_cast<int>(std::lround(target.y));
+        const SDL_Rect pixels{left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
+                              static_cast<int>(std::lround(target.y + target.h)) - top};
+        if (pixels.w <= 0 || pixels.h <= 0) return true;
+        if (pixels.w != source.w || pixels.h != source.h) {
+            if (SDL_Texture* scaled = textures_.ScaledPart(texture, source, pixels.w, pixels.h)) {
+                texture = scaled;
+                source = SDL_Rect{0, 0, pixels.w, pixels.h};
+            }
+        }
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        // An opaque picture drawn opaque covers what is below: no need to blend.
+        const bool cover = c.a == 255 && textures_.IsOpaque(texture);
+        if (cover) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        if (flip == 0) {
+            SDL_RenderCopy(renderer_, texture, &source, &pixels);
+        } else {
+            SDL_RenderCopyEx(renderer_, texture, &source, &pixels, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        // Triangles tint by their vertex colours; the texture's own tint goes back to none.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        if (cover) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    triangles_ += 2;
+    return true;
 }
 
 void SceneDrawer::AddScreenTriangle(SDL_Texture* texture, const Clip& clip, const SDL_Vertex& a, const SDL_Vertex& b,
@@ -360,15 +432,24 @@ void SceneDrawer::AddTriangles(const Item& item, const Component& owner, const s
                                SDL_Texture* texture) {
     if (!texture) texture = textures_.White();
     const Transform* t = owner.transform();
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        std::array<SDL_Vertex, 3> v;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const LocalVertex& c = corners[i + k];
-            v[k].position = Project(item, t->TransformPoint(c.position));
-            v[k].color = ToSdl(c.color);
-            v[k].tex_coord = SDL_FPoint{c.uv.x, 1.f - c.uv.y};
+    auto project = [&](const LocalVertex& c) {
+        return SDL_Vertex{Project(item, t->TransformPoint(c.position)), ToSdl(c.color), SDL_FPoint{c.uv.x, 1.f - c.uv.y}};
+    };
+    std::size_t i = 0;
+    while (i + 2 < corners.size()) {
+        // A rectangle of one colour as PushRect lays it out: top-left, top-right, bottom-right twice,
+        // bottom-left, top-left again.
+        if (i + 5 < corners.size() && corners[i + 2].position == corners[i + 3].position &&
+            corners[i + 5].position == corners[i].position && corners[i].color == corners[i + 1].color &&
+            corners[i].color == corners[i + 2].color && corners[i].color == corners[i + 4].color) {
+            const SDL_Vertex tl = project(corners[i]), tr = project(corners[i + 1]);
+            const SDL_Vertex br = project(corners[i + 2]), bl = project(corners[i + 4]);
+            if (!CopyIfUpright(texture, item.clip, tl, tr, bl, br)) AddQuadFan(texture, item.clip, tl, tr, br, bl);
+            i += 6;
+            continue;
         }
-        AddScreenTriangle(texture, item.clip, v[0], v[1], v[2]);
+        AddScreenTriangle(texture, item.clip, project(corners[i]), project(corners[i + 1]), project(corners[i + 2]));
+        i += 3;
     }
 }
 
@@ -605,8 +686,27 @@ void SceneDrawer::AddGlyph(const Item& item, SDL_FPoint tl, SDL_FPoint tr, SDL_F
     const SDL_Vertex b{{tl.x + across.x * w, tl.y + across.y * w}, c, {1.f, 0.f}};
     const SDL_Vertex d{{tl.x + across.x * w + down.x * h, tl.y + across.y * w + down.y * h}, c, {1.f, 1.f}};
     const SDL_Vertex e{{tl.x + down.x * h, tl.y + down.y * h}, c, {0.f, 1.f}};
-    AddScreenTriangle(glyph.texture, item.clip, a, b, d);
-    AddScreenTriangle(glyph.texture, item.clip, d, e, a);
+    if (!CopyIfUpright(glyph.texture, item.clip, a, b, e, d)) AddQuadFan(glyph.texture, item.clip, a, b, d, e);
+}
+
+void SceneDrawer::AddQuadFan(SDL_Texture* texture, const Clip& clip, const SDL_Vertex& a, const SDL_Vertex& b,
+                             const SDL_Vertex& c, const SDL_Vertex& d) {
+    // Four triangles around the middle: the software renderer takes two triangles that make a
+    // rectangle for a picture copy and then mixes up texture coordinates that run sideways.
+    auto mid = [](float p, float q, float r, float s) { return (p + q + r + s) * 0.25f; };
+    auto midColor = [](Uint8 p, Uint8 q, Uint8 r, Uint8 s) { return static_cast<Uint8>((p + q + r + s + 2) / 4); };
+    const SDL_Vertex centre{{mid(a.position.x, b.position.x, c.position.x, d.position.x),
+                             mid(a.position.y, b.position.y, c.position.y, d.position.y)},
+                            {midColor(a.color.r, b.color.r, c.color.r, d.color.r),
+                             midColor(a.color.g, b.color.g, c.color.g, d.color.g),
+                             midColor(a.color.b, b.color.b, c.color.b, d.color.b),
+                             midColor(a.color.a, b.color.a, c.color.a, d.color.a)},
+                            {mid(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x, d.tex_coord.x),
+                             mid(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y, d.tex_coord.y)}};
+    AddScreenTriangle(texture, clip, a, b, centre);
+    AddScreenTriangle(texture, clip, b, c, centre);
+    AddScreenTriangle(texture, clip, c, d, centre);
+    AddScreenTriangle(texture, clip, d, a, centre);
 }
 
 void SceneDrawer::DrawSprite(SpriteRenderer& renderer, const Item& item) {
@@ -680,8 +780,7 @@ void SceneDrawer::DrawLine(LineRenderer& line, const Item& item) {
         const std::size_t j = (i + 1) % count;
         SDL_Vertex endLeft = left[j], endRight = right[j];
         if (j == 0) endLeft.tex_coord.x = endRight.tex_coord.x = 1.f;
-        AddScreenTriangle(texture, item.clip, left[i], endLeft, endRight);
-        AddScreenTriangle(texture, item.clip, endRight, right[i], left[i]);
+        AddQuadFan(texture, item.clip, left[i], endLeft, endRight, right[i]);
     }
 }
 

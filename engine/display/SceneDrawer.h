@@ -97,8 +97,17 @@ private:
     // A glyph over the quad whose top-left, top-right and bottom-left corners are on screen.
     void AddGlyph(const Item& item, SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl, char32_t code, FontStyle style,
                   Color32 color);
+    // A quad of screen corners a, b, c, d in order around it, as four triangles.
+    void AddQuadFan(SDL_Texture* texture, const Clip& clip, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                    const SDL_Vertex& d);
     void AddScreenTriangle(SDL_Texture* texture, const Clip& clip, const SDL_Vertex& a, const SDL_Vertex& b,
                            const SDL_Vertex& c);
+    // Copies a rectangle of one colour whose edges run along the screen's axes straight onto the
+    // screen (much faster than two triangles in the software renderer); false when it is turned.
+    bool CopyIfUpright(SDL_Texture* texture, const Clip& clip, const SDL_Vertex& topLeft, const SDL_Vertex& topRight,
+                       const SDL_Vertex& bottomLeft, const SDL_Vertex& bottomRight);
+    // Sets the renderer's clip; false when the clip leaves nothing to draw.
+    bool ApplyClip(const Clip& clip);
     void Flush();
 
     SDL_Renderer* renderer_;

@@ -19,8 +19,25 @@ SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Pictures are drawn at many sizes (a 256-pixel tile at 123 pixels, say): smooth, not blocky.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
     return texture;
+}
+
+bool IsOpaqueSurface(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
 }
 
 }  // namespace
@@ -34,6 +51,8 @@ TextureCache::~TextureCache() {
         if (texture) SDL_DestroyTexture(texture);
     }
     for (auto& [id, entry] : raws_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
+    for (auto& [texture, picture] : pictures_) SDL_FreeSurface(picture);
     for (auto& [key, glyph] : glyphs_) {
         if (glyph.texture) SDL_DestroyTexture(glyph.texture);
     }
@@ -55,8 +74,20 @@ SDL_Texture* TextureCache::Of(const Sprite& sprite) {
     SDL_Texture* texture = nullptr;
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error)) {
-        texture = FromSurface(renderer_, IMG_Load(file.string().c_str()));
-        if (!texture) Log::Warning(std::string(kUnreadablePng) + sprite.path + ": " + IMG_GetError());
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        SDL_Surface* picture = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+        const bool opaque = picture && IsOpaqueSurface(picture);
+        texture = picture ? SDL_CreateTextureFromSurface(renderer_, picture) : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            pictures_.emplace(texture, picture);
+            if (opaque) opaque_.insert(texture);
+        } else {
+            if (picture) SDL_FreeSurface(picture);
+            Log::Warning(std::string(kUnreadablePng) + sprite.path + ": " + IMG_GetError());
+        }
     }
     sprites_.emplace(sprite.path, texture);
     return texture;
@@ -124,7 +155,40 @@ const GlyphTexture& TextureCache::Glyph(char32_t code, FontStyle style, int pixe
     return glyphs_.emplace(key, glyph).first->second;
 }
 
+SDL_Texture* TextureCache::ScaledPart(SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
+    auto picture = pictures_.find(texture);
+    if (picture == pictures_.end() || width <= 0 || height <= 0 || width * height > kMaxScaledPixels) return nullptr;
+    const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(texture)) + ':' + std::to_string(source.x) +
+                            ',' + std::to_string(source.y) + ',' + std::to_string(source.w) + ',' +
+                            std::to_string(source.h) + ':' + std::to_string(width) + 'x' + std::to_string(height);
+    ScaledEntry& entry = scaled_[key];
+    entry.used = true;
+    if (entry.texture) return entry.texture;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_Rect from = source;
+    if (SDL_SoftStretchLinear(picture->second, &from, out, nullptr) == 0) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, out);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        if (entry.texture && opaque_.count(texture)) opaque_.insert(entry.texture);
+    }
+    SDL_FreeSurface(out);
+    return entry.texture;
+}
+
 void TextureCache::EndFrame() {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+        } else {
+            if (it->second.texture) {
+                opaque_.erase(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = scaled_.erase(it);
+        }
+    }
     for (auto it = raws_.begin(); it != raws_.end();) {
         if (it->second.used) {
             it->second.used = false;

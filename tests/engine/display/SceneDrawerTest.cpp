@@ -226,6 +226,50 @@ TEST_F(SceneDrawerTest, WorldRenderersDrawThroughTheMainCameraByOrder) {
     EXPECT_TRUE(Near(At(160, 80), kBackground)) << At(160, 80);
 }
 
+TEST_F(SceneDrawerTest, MirroredAndTurnedPicturesDrawLikeUprightOnes) {
+    WritePng("sprites/halves", 2, 1, {kRed, kBlue});
+    auto halves = Resources::Load<Sprite>("sprites/halves");
+    ASSERT_TRUE(halves);
+    halves->pixelsPerUnit = 0.04f;  // 2 x 1 pixels make 50 x 25 units
+    Transform* root = uitest::MakeCanvas()->transform();
+    Image* upright = Fill(Place("Upright", root, {0, 0}, {40, 20}), kWhite);
+    upright->sprite = halves;
+    RectTransform* turnedRect = Place("Turned", root, {60, 40}, {40, 20});
+    turnedRect->SetLocalEulerAngles({0, 0, 180});  // upside down: blue on the left
+    Fill(turnedRect, kWhite)->sprite = halves;
+    RectTransform* sideways = Place("Sideways", root, {100, 0}, {40, 20});
+    sideways->SetLocalEulerAngles({0, 0, 90});  // standing up: red below, blue above
+    Fill(sideways, kWhite)->sprite = halves;
+    RectTransform* slanted = Place("Slanted", root, {60, 60}, {40, 20});
+    slanted->SetLocalEulerAngles({0, 0, 30});
+    Fill(slanted, kGreen);
+
+    auto* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->isMain = true;
+    auto* mirrored = GameObject::Create("Mirrored")->AddComponent<SpriteRenderer>();
+    mirrored->sprite = halves;
+    mirrored->flipX = true;
+    mirrored->transform()->SetPosition({5, 2, 0});
+    mirrored->transform()->SetLocalScale({0.1f, 0.1f, 1});  // 5 x 2.5 units: 50 x 25 pixels
+    Draw();
+
+    EXPECT_TRUE(Near(At(5, 10), kRed)) << At(5, 10);
+    EXPECT_TRUE(Near(At(35, 10), kBlue)) << At(35, 10);
+    // Turned about its lower-left corner, the rectangle now spans x 20..60, y 20..40.
+    EXPECT_TRUE(Near(At(25, 30), kBlue)) << At(25, 30);
+    EXPECT_TRUE(Near(At(55, 30), kRed)) << At(55, 30);
+    // Turned a quarter about its lower-left corner: x 80..100, y 0..40.
+    EXPECT_TRUE(Near(At(90, 5), kRed)) << At(90, 5);
+    EXPECT_TRUE(Near(At(90, 35), kBlue)) << At(90, 35);
+    // A slanted rectangle is drawn as triangles: its middle shows, its upright box's corner not.
+    EXPECT_TRUE(Near(At(77, 72), kGreen)) << At(77, 72);
+    EXPECT_TRUE(Near(At(90, 62), kBackground)) << At(90, 62);
+    // The mirrored sprite around (150, 70): its left half shows the picture's right.
+    EXPECT_TRUE(Near(At(130, 70), kBlue)) << At(130, 70);
+    EXPECT_TRUE(Near(At(170, 70), kRed)) << At(170, 70);
+}
+
 TEST_F(SceneDrawerTest, TextMeshesDrawFromTheirAnchorAtTheirCharacterSize) {
     auto* eye = GameObject::Create("Camera");
     eye->transform()->SetPosition({0, 0, -10});
