@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 #include <memory>
 
 #include "engine/Application.h"
@@ -119,6 +122,21 @@ TEST_F(BootTest, TheHomePageOpensTheGamePageAtTheEndOfItsFrameWithTheBlocksBound
         spun = slot->ReelsSpin();
     }
     EXPECT_TRUE(spun);
+}
+
+TEST(BootScene, CarriesTheShippedMachineUnchanged) {
+    auto read = [](const char* name) {
+        std::ifstream in(std::string(SLOT_TEST_ASSET_DIR) + "/scenes/" + name + ".json");
+        return nlohmann::json::parse(in);
+    };
+    const nlohmann::json boot = read("Boot");
+    const nlohmann::json slot = read("Slot");
+    ASSERT_EQ(slot["roots"].size(), 1u);
+    const nlohmann::json* found = nullptr;
+    for (const auto& root : boot["roots"])
+        if (root["name"] == slot["roots"][0]["name"]) found = &root;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found, slot["roots"][0]) << "the machine of the boot scene is the one assets/slot/README.md describes";
 }
 
 }  // namespace
