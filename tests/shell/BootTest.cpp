@@ -17,6 +17,7 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/panels/PanelManager.h"
 #include "foundation/time/CountdownManager.h"
+#include "reward/core/SDKGaming.h"
 #include "shell/GameUtil.h"
 #include "shell/ShellServicesScope.h"
 #include "shell/ViewManager.h"
@@ -94,6 +95,10 @@ TEST_F(BootTest, TheHomePageOpensTheGamePageAtTheEndOfItsFrameWithTheBlocksBound
     EXPECT_NE(BlockCollect::Instance(), nullptr);
     ASSERT_NE(BlockSlot::Instance(), nullptr);
     EXPECT_EQ(BlockSlot::Instance()->BetValue, 1000);
+    // The host layer's answers reach the reward layer's behaviour by its object's name.
+    engine::GameObject* gaming = engine::GameObject::Find(SDKGaming::kHostObjectName);
+    ASSERT_NE(gaming, nullptr);
+    EXPECT_EQ(gaming->GetComponent<SDKGaming>(), SDKGaming::instance());
 
     // The top bar's counter follows the gold from now on.
     PlayerData::I().SetGold(12345.0);
