@@ -26,8 +26,11 @@
 #include "engine/Time.h"
 #include "engine/system/DesktopIdentity.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/panels/PanelManager.h"
 #include "reward/core/LocalHost.h"
 #include "shell/ShellServices.h"
+#include "shell/ViewManager.h"
+#include "shell/panels/PanelGame.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -43,7 +46,6 @@ constexpr std::string_view kWindowFlag = "--window";
 constexpr std::string_view kHeadlessFlag = "--headless";
 constexpr std::string_view kScreenshotFlag = "--screenshot";
 constexpr const char* kFirstScene = "Boot";
-constexpr const char* kMachineScene = "Slot";
 constexpr const char* kUsage =
     "usage: slotgame [--window | --headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets DIR]\n"
     "                [--scene NAME]\n"
@@ -54,7 +56,9 @@ constexpr const char* kNeedsValue = " needs a value";
 constexpr const char* kNeedsZeroOrMore = " needs a whole number of 0 or more";
 constexpr const char* kNeedsOneOrMore = " needs a whole number of 1 or more";
 constexpr const char* kNeedsSeed = " needs a whole number from 0 to 4294967295";
-constexpr const char* kNoMachine = "The scene holds no slot machine: ";
+constexpr const char* kNoGamePanel = "The game panel with its machine did not open in scene ";
+// The loading page needs ten frames once the reward layer has answered; a few seconds bound it.
+constexpr int kBootFrameLimit = 60 * 10;
 constexpr const char* kNoDisplays = "This build draws nothing: no window or screenshot can be made";
 constexpr const char* kNoDisplay = "No window or picture could be opened";
 constexpr const char* kScreenshotWritten = "Screenshot written: ";
@@ -62,8 +66,8 @@ constexpr const char* kBothModes = "--window and --headless exclude each other";
 // A window opens at half the design resolution, which fits most desktops.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
-constexpr long kScreenshotFrames = 2;
-constexpr int kStartFrames = 2;
+// A screenshot without --frames shows the game once it is up (bounded like a spin run's boot).
+constexpr long kFramesAfterReady = 2;
 constexpr const char* kSceneFailed = "The first scene could not be loaded: ";
 constexpr const char* kStarted = "Game started with scene ";
 constexpr int kExitOk = 0;
@@ -75,6 +79,11 @@ constexpr int kExitNoScreenshot = 5;
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+bool GameReady() {
+    const PanelModule::Ptr main = PanelManager::MainModule();
+    return PanelGame::Instance() && main && main->name == ViewManager::kGame && SlotController::CurrentSlot();
+}
 void OnSignal(int) { stopRequested = 1; }
 
 struct Options {
@@ -165,9 +174,7 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
         std::fprintf(stderr, "slotgame: %s\n", kNoDisplays);
         return kExitUsage;
     }
-    // The boot scene shows nothing yet; what is drawn is the machine.
-    if (options.scene.empty()) options.scene = spinRun || draws ? kMachineScene : kFirstScene;
-    if (!options.screenshot.empty() && options.frames < 0 && !options.window) options.frames = kScreenshotFrames;
+    if (options.scene.empty()) options.scene = kFirstScene;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
     engine::DesktopIdentity::Apply();
     // A spin run plays a new player (nothing stored) unless a data folder is given, so a seed
@@ -211,9 +218,11 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     engine::Log::Info(std::string(kStarted) + options.scene);
 
     if (spinRun) {
-        for (int i = 0; i < kStartFrames; ++i) engine::Engine::Tick(kFrameSeconds);
-        if (!SlotController::CurrentSlot()) {
-            engine::Log::Error(std::string(kNoMachine) + options.scene);
+        // The run plays the game as it boots: loading page, home page, then the game panel, which
+        // binds the blocks around the machine.
+        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        if (!GameReady()) {
+            engine::Log::Error(std::string(kNoGamePanel) + options.scene);
             engine::Engine::Reset();
             return kExitNoScene;
         }
@@ -223,6 +232,11 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
         return summary.finished ? kExitOk : kExitStalled;
     }
     engine::Display* window = options.window ? display.get() : nullptr;
+    if (!options.screenshot.empty() && !window && options.frames < 0) {
+        // No frame count: the picture is taken once the game panel is up.
+        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        options.frames = kFramesAfterReady;
+    }
     if (options.frames >= 0) {
         for (long i = 0; i < options.frames && !stopRequested && !engine::Engine::QuitRequested(); ++i) {
             if (window) window->PollEvents();

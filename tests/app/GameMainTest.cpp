@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DesktopHost.h"
 #include "app/GameMain.h"
+#include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -32,8 +37,11 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/slotgame-app-XXXXXX";
         dir = mkdtemp(pattern);
+        // The loading page waits for a network: these runs have one whatever the machine has.
+        engine::Application::SetBackend(std::make_shared<engine::RecordingSystemBackend>());
     }
     void TearDown() override {
+        engine::Application::SetBackend(nullptr);
         engine::Files::SetDataFolderOverride("");
         std::filesystem::remove_all(dir);
     }
@@ -107,12 +115,22 @@ TEST_F(GameMainTest, SpinRunPlaysTheMachineTheSameWayForTheSameSeed) {
     EXPECT_EQ(first.find("stopped early"), std::string::npos);
 }
 
+TEST_F(GameMainTest, SpinRunBootsToTheGamePanelWhoseBlocksTakeTheBetAndTheWins) {
+    engine::LogCapture log;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunGame({"--spins", "2", "--seed", "5", "--assets", SLOT_TEST_ASSET_DIR}), 0);
+    ::testing::internal::GetCapturedStdout();
+    // The game panel's slot block chose the bet (the game panel bound it).
+    EXPECT_TRUE(log.Contains("BlockSlot: bet option 3 1 1000", engine::LogLevel::Info));
+    EXPECT_FALSE(log.Contains("The game panel with its machine did not open"));
+}
+
 TEST_F(GameMainTest, SpinRunRejectsBadCounts) {
     EXPECT_EQ(RunGame({"--spins", "0"}), 2);
     EXPECT_EQ(RunGame({"--spins", "3", "--seed", "x"}), 2);
     EXPECT_EQ(RunGame({"--spins", "3", "--seed", "99999999999"}), 2);
-    // The boot scene holds no machine.
-    EXPECT_EQ(RunGame({"--spins", "3", "--assets", SLOT_TEST_ASSET_DIR, "--scene", "Boot"}), 1);
+    // The machine's own scene has no game panel around it.
+    EXPECT_EQ(RunGame({"--spins", "3", "--assets", SLOT_TEST_ASSET_DIR, "--scene", "Slot"}), 1);
 }
 
 TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {
@@ -141,20 +159,28 @@ TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {
 
 }  // namespace
 
-TEST(GameMainScreenshotTest, WritesTheMachineScreenAsAPngWithoutADisplay) {
+TEST(GameMainScreenshotTest, WritesTheGameScreenAsAPngWithoutADisplay) {
     char pattern[] = "/tmp/slotgame-shot-XXXXXX";
     const std::string dir = mkdtemp(pattern);
-    const std::string file = dir + "/machine.png";
+    const std::string file = dir + "/game.png";
     engine::display::DesktopDisplays displays;
     engine::LogCapture log;
-    ASSERT_EQ(RunGame({"--screenshot", file, "--frames", "3", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR},
-                      &displays),
-              0);
+    // Without a frame count the picture is taken once the game panel is up.
+    ASSERT_EQ(RunGame({"--screenshot", file, "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}, &displays), 0);
     std::ifstream in(file, std::ios::binary);
     const auto size = engine::Sprite::ReadPngSize(in);
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(*size, std::make_pair(1080, 1920));
     EXPECT_TRUE(log.Contains(file, engine::LogLevel::Info));
+    // The game panel's menu button (green) sits in the top left corner of the picture.
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) + 60 * rgba->pitch + 60 * 4;
+    EXPECT_GT(pixel[1], 120);
+    EXPECT_GT(pixel[1], pixel[0] + 40);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(picture);
 
     // Drawing needs the display backend; a file that cannot be written is a failure of its own.
     EXPECT_EQ(RunGame({"--screenshot", file}), 2);
