@@ -15,6 +15,7 @@
 #include "engine/input/Device.h"
 #include "engine/system/Guid.h"
 #include "reward/core/HeaderUtils.h"
+#include "reward/core/LogPrivacy.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKGaming.h"
 
@@ -239,7 +240,9 @@ LocalHost::ServerAnswer LocalHost::ReadServerReply(bool replied, std::string_vie
     if (!status.is_number_integer()) return refuse(std::string(kMalformedReply));
     if (status.get<long long>() != 0) {
         const Json& message = reply.value(std::string(kMessageMember), Json());
-        return refuse(message.is_string() ? message.get<std::string>() : std::to_string(status.get<long long>()));
+        // Release builds log the refusal's size, not the server's text.
+        return refuse(message.is_string() ? LogPrivacy::Content(message.get<std::string>())
+                                          : std::to_string(status.get<long long>()));
     }
     const Json& data = reply.value(std::string(kDataMember), Json());
     if (!data.is_object()) return refuse(std::string(kMalformedReply));

@@ -5,6 +5,7 @@
 #include "engine/Prefs.h"
 #include "foundation/text/NumberFormatter.h"
 #include "foundation/util/GameLog.h"
+#include "reward/core/LogPrivacy.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/TrackModel.h"
 #include "reward/extensions/framework/SDKExtendsReport.h"
@@ -12,7 +13,7 @@
 void SDKReport::Report(std::string_view eventName, std::optional<Values> values) {
     Values sent = values ? std::move(*values) : Values{};
     GameLog::Log(std::string(kLogPrefix) + std::string(eventName) + std::string(kLogSeparator) +
-                 PlatformUtil::ValuesJson(sent) + std::string(kLogSuffix));
+                 LogPrivacy::Content(PlatformUtil::ValuesJson(sent)) + std::string(kLogSuffix));
     TrackModel::ReportEvent(eventName, sent, nullptr, nullptr);
 }
 

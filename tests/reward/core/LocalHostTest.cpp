@@ -20,6 +20,7 @@
 #include "foundation/FoundationTestUtil.h"
 #include "reward/core/AdModel.h"
 #include "reward/core/HeaderUtils.h"
+#include "reward/core/LogPrivacy.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKGaming.h"
 
@@ -327,6 +328,20 @@ TEST_F(LocalHostTest, TheClipboardLinksAndInvitationsAreHandledOnTheDesktop) {
     EXPECT_EQ(invite, std::vector<std::string>{""});
     EXPECT_EQ(withdraw, std::vector<std::string>{std::string(LocalHost::kFailureStatus)});
     engine::Application::SetBackend(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalHostTest, ReleaseBuildsLogTheSizeOfARefusalNotTheServersText) {
+    const bool shows = LogPrivacy::ShowsContent();
+    LogPrivacy::SetShowsContent(false);
+    engine::LogCapture log;
+    EXPECT_EQ(LocalHost::AnswerFromServerReply(true, R"({"status":1005,"message":"unknown player 77"})", true), "0");
+    LogPrivacy::SetShowsContent(shows);
+    EXPECT_FALSE(log.Contains("unknown player"));
+    EXPECT_TRUE(log.Contains(std::string(LocalHost::kServerLoginFailed) + "<17 bytes>", engine::LogLevel::Warning));
 }
 
 }  // namespace

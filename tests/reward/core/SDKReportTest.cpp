@@ -63,6 +63,16 @@ TEST_F(SDKReportTest, EventsCarryTheirNamesAndValueTextsInTheInvariantRoundTripF
     EXPECT_EQ(events[5].name, "achievement_ad_click");
 }
 
+TEST_F(SDKReportTest, ReleaseBuildsLogTheNameAndTheSizeOfAnEventsValues) {
+    LogPrivacy::SetShowsContent(false);
+    engine::LogCapture log;
+    SDKReport::Report("profile", SDKReport::Values{{"email", "player@mail.example"}});
+    SDKReport::TrackKeyEvent({"player@mail.example"});
+    EXPECT_FALSE(log.Contains("player@mail.example"));
+    EXPECT_TRUE(log.Contains(std::string(SDKReport::kLogPrefix) + "profile"));
+    EXPECT_EQ(Events().at(0).values["email"], "player@mail.example");  // the host still gets the values
+}
+
 TEST_F(SDKReportTest, KeyEventsAreNamedByPositionAndGoToBothChannels) {
     SDKReport::TrackKeyEvent({"", "", "spin_100"});
     ASSERT_EQ(Events().size(), 1u);
