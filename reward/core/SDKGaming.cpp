@@ -7,6 +7,7 @@
 #include "foundation/text/NumberFormatter.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/util/GameLog.h"
+#include "reward/core/AudioManager.h"
 #include "reward/core/ConfigManager.h"
 #include "reward/core/FrameConst.h"
 #include "reward/core/PlatformUtil.h"
@@ -14,6 +15,7 @@
 #include "reward/core/SDKReport.h"
 #include "reward/core/TimerManager.h"
 #include "reward/core/TrackModel.h"
+#include "reward/core/views/SDKUIManager.h"
 #include "reward/extensions/banner/ZyBannerItem.h"
 
 ENGINE_REGISTER_COMPONENT(SDKGaming)
@@ -26,11 +28,13 @@ void SDKGaming::Awake() {
     instance_.Reset(this);
     engine::DontDestroyOnLoad(gameObject());
     engine::Prefs::SetString(FrameConst::SDK_GAME_START_TIME, TimeText(DateTime::Now()));
-    GameLog::LogWarning(kNoViewManager);
+    SDKUIManager::Instance().SetUICamera(uiCamera.Get());
     if (SDKConfig::Instance().loginConfig.isOpenLog || engine::Prefs::GetInt(kConsoleSwitchKey, 0) == 1) {
         ShowLogView();
     }
-    GameLog::LogWarning(kNoAudioManager);
+    engine::GameObject* audio = engine::GameObject::Create(std::string(kAudioObjectName));
+    engine::DontDestroyOnLoad(audio);
+    audio->AddComponent<AudioManager>();
     PlatformUtil::GetInstance()->InitSecondMediation();
     StartCoroutine(OnlineTimeLoop());
     // Reports made before this behaviour existed go out now.
@@ -47,7 +51,9 @@ void SDKGaming::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
-void SDKGaming::ShowLogView() { GameLog::LogWarning(kNoLogConsole); }
+void SDKGaming::ShowLogView() {
+    if (!SDKUIManager::Instance().IsShow(SceneType::Log)) SDKUIManager::Instance().ShowView(SceneType::Log, nullptr);
+}
 
 engine::Routine SDKGaming::OnlineTimeLoop() {
     while (true) {

@@ -1,7 +1,8 @@
 #pragma once
 // The reward layer's persistent behaviour on the first scene. The host layer sends every answer of
 // an asynchronous bridge operation to it as a text message, which starts with the callback id the
-// operation bound here. It is the runner of the reward layer's routines, advances the game-time
+// operation bound here. It is the runner of the reward layer's routines, hands its UI camera to the
+// view manager and makes the reward layer's audio object when it wakes, advances the game-time
 // timer table every frame, keeps the launch and pause times, and counts the player's online time
 // over the life of the installation, reporting each new whole minute.
 #include <functional>
@@ -37,11 +38,8 @@ public:
     // The invariant culture's general date and time form of the two stored times.
     static constexpr std::string_view kTimeFormat = "MM/dd/yyyy HH:mm:ss";
     static constexpr double kTickSeconds = 1.0;
+    // The object of the reward layer's audio, made when this behaviour wakes.
     static constexpr std::string_view kAudioObjectName = "SDKAudioManager";
-    static constexpr std::string_view kNoViewManager =
-        "SDKGaming: the reward views are not built yet; the UI camera is not handed over";
-    static constexpr std::string_view kNoLogConsole = "SDKGaming: the log console is not built yet; not opened";
-    static constexpr std::string_view kNoAudioManager = "SDKGaming: the reward layer's audio is not built yet";
 
     // The camera of the reward views' canvases; set on the scene object.
     engine::Ref<engine::Camera> uiCamera;

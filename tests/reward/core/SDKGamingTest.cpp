@@ -14,6 +14,7 @@
 #include "reward/core/RewardCoreTestUtil.h"
 #include "reward/core/SDKReport.h"
 #include "reward/core/TimerManager.h"
+#include "reward/core/views/SDKUIManager.h"
 #include "reward/extensions/banner/ZyBannerItem.h"
 
 namespace {
@@ -118,6 +119,17 @@ TEST_F(SDKGamingTest, WakingStartsTheSecondMediationAndEveryFrameAdvancesTheGame
     TimerManager::Instance().CallActionDelta([&calls] { ++calls; }, 0.f, 0, 0.f);
     Frames(3);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(SDKGamingTest, TheConsoleSwitchOpensTheLogConsoleAtWake) {
+    engine::LogCapture log;
+    MakeGaming();
+    EXPECT_FALSE(log.Contains(std::string(SDKUIManager::kNoConfigLog) + "Log"));
+    engine::Destroy(SDKGaming::instance()->gameObject());
+    engine::Prefs::SetInt(SDKGaming::kConsoleSwitchKey, 1);
+    MakeGaming();
+    // The view manager is asked for the console (the shipped registry has no row for it yet).
+    EXPECT_TRUE(log.Contains(std::string(SDKUIManager::kNoConfigLog) + "Log"));
 }
 
 TEST_F(SDKGamingTest, AnOrviaPlacementShowsTheBannerOnlyWhenItIsTheBannersPlacement) {

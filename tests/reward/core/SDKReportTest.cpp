@@ -8,13 +8,60 @@
 
 #include "engine/Log.h"
 #include "reward/core/RewardCoreTestUtil.h"
+#include "reward/core/RewardTest.h"
 #include "reward/core/TrackModel.h"
+
+namespace {
+
+using SDKReportTest = rewardtest::RewardTest;
+
+TEST_F(SDKReportTest, AReportWithoutValuesSendsAnEmptyMapAndLogsIt) {
+    engine::LogCapture log;
+    SDKReport::Report(SDKReportEvent::page_take, std::nullopt);
+    const auto calls = CallsOf(PlatformUtilAndroid::kReportEventMethod);
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].args.size(), 3u);
+    EXPECT_EQ(std::get<std::string>(calls[0].args[0]), "page_take");
+    EXPECT_EQ(std::get<std::string>(calls[0].args[1]), "{}");
+    EXPECT_EQ(std::get<std::string>(calls[0].args[2]), "1");  // the callback id
+    EXPECT_TRUE(log.Contains(std::string(SDKReport::kLogPrefix) + "page_take {}"));
+    // The answer of a report without callbacks runs nothing.
+    Answer("0");
+}
+
+TEST_F(SDKReportTest, TheHostsStatusChoosesTheCallback) {
+    struct Case {
+        std::string answer;
+        std::string heard;
+    } cases[] = {{"1", "success"}, {"0", "fail"}, {"0|{}", "fail"}, {"2", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        std::string heardHere;
+        TrackModel::ReportEvent(
+            "spin", {{"entrance", "slot"}}, [&] { heardHere = "success"; }, [&] { heardHere = "fail"; });
+        Answer(c.answer);
+        EXPECT_EQ(heardHere, c.heard) << c.answer;
+    }
+    EXPECT_EQ(Reports("spin").at(0), (nlohmann::json{{"entrance", "slot"}}));
+}
+
+TEST_F(SDKReportTest, ValuesThatAreNotTextStillTravelAndNothingIsSentWithoutTheHostBehaviour) {
+    TrackModel::ReportEvent("odd", {{"name", std::string("\xff\xfe")}}, nullptr, nullptr);
+    ASSERT_EQ(CountOf(PlatformUtilAndroid::kReportEventMethod), 1u);
+    engine::Destroy(gaming->gameObject());
+    engine::LogCapture log;
+    TrackModel::ReportEvent("lost", {}, nullptr, nullptr);
+    EXPECT_EQ(CountOf(PlatformUtilAndroid::kReportEventMethod), 1u);
+    // It waits for the next host behaviour instead of being lost.
+    EXPECT_EQ(TrackModel::QueuedCount(), 1u);
+}
+
+}  // namespace
 
 namespace {
 
 using Android = PlatformUtilAndroid;
 
-class SDKReportTest : public rewardtest::RewardCoreTest {
+class AnalyticsTest : public rewardtest::RewardCoreTest {
 protected:
     void SetUp() override {
         RewardCoreTest::SetUp();
@@ -38,7 +85,7 @@ protected:
     SDKGaming* gaming = nullptr;
 };
 
-TEST_F(SDKReportTest, EventsCarryTheirNamesAndValueTextsInTheInvariantRoundTripForm) {
+TEST_F(AnalyticsTest, EventsCarryTheirNamesAndValueTextsInTheInvariantRoundTripForm) {
     engine::LogCapture log;
     SDKReport::Report("custom", std::nullopt);
     SDKReport::TrackLogin(1.0 / 3.0, true);
@@ -63,7 +110,7 @@ TEST_F(SDKReportTest, EventsCarryTheirNamesAndValueTextsInTheInvariantRoundTripF
     EXPECT_EQ(events[5].name, "achievement_ad_click");
 }
 
-TEST_F(SDKReportTest, ReleaseBuildsLogTheNameAndTheSizeOfAnEventsValues) {
+TEST_F(AnalyticsTest, ReleaseBuildsLogTheNameAndTheSizeOfAnEventsValues) {
     LogPrivacy::SetShowsContent(false);
     engine::LogCapture log;
     SDKReport::Report("profile", SDKReport::Values{{"email", "player@mail.example"}});
@@ -73,7 +120,7 @@ TEST_F(SDKReportTest, ReleaseBuildsLogTheNameAndTheSizeOfAnEventsValues) {
     EXPECT_EQ(Events().at(0).values["email"], "player@mail.example");  // the host still gets the values
 }
 
-TEST_F(SDKReportTest, KeyEventsAreNamedByPositionAndGoToBothChannels) {
+TEST_F(AnalyticsTest, KeyEventsAreNamedByPositionAndGoToBothChannels) {
     SDKReport::TrackKeyEvent({"", "", "spin_100"});
     ASSERT_EQ(Events().size(), 1u);
     ASSERT_EQ(AttrEvents().size(), 1u);
@@ -92,7 +139,7 @@ TEST_F(SDKReportTest, KeyEventsAreNamedByPositionAndGoToBothChannels) {
     EXPECT_EQ(Events().size(), 3u);
 }
 
-TEST_F(SDKReportTest, TheRebateCountGrowsOnlyWithSuccessesAndTheLevelGoesIntoTheCallersMap) {
+TEST_F(AnalyticsTest, TheRebateCountGrowsOnlyWithSuccessesAndTheLevelGoesIntoTheCallersMap) {
     SDKReport::TrackAdRebate(2.5, false);
     SDKReport::TrackAdRebate(1.0, true);
     SDKReport::TrackAdRebate(1.0, true);
@@ -113,7 +160,7 @@ TEST_F(SDKReportTest, TheRebateCountGrowsOnlyWithSuccessesAndTheLevelGoesIntoThe
     EXPECT_EQ(Events()[4].values, (nlohmann::json{{"level", "3"}}));
 }
 
-TEST_F(SDKReportTest, TheHostsStatusAnswerRunsTheMatchingCallbackOnly) {
+TEST_F(AnalyticsTest, TheHostsStatusAnswerRunsTheMatchingCallbackOnly) {
     int successes = 0, failures = 0;
     for (int i = 0; i < 3; ++i) {
         TrackModel::ReportEvent(
@@ -138,7 +185,7 @@ TEST_F(SDKReportTest, TheHostsStatusAnswerRunsTheMatchingCallbackOnly) {
     EXPECT_EQ(successes + failures, 3);
 }
 
-TEST_F(SDKReportTest, ReportsMadeBeforeTheHostBehaviourWaitAndGoOutInOrderWhenItWakes) {
+TEST_F(AnalyticsTest, ReportsMadeBeforeTheHostBehaviourWaitAndGoOutInOrderWhenItWakes) {
     engine::Destroy(gaming->gameObject());
     Frames(1);
     ASSERT_EQ(SDKGaming::instance(), nullptr);
@@ -158,7 +205,7 @@ TEST_F(SDKReportTest, ReportsMadeBeforeTheHostBehaviourWaitAndGoOutInOrderWhenIt
     EXPECT_EQ(host->CallsTo(Android::kReportUserProfileMethod).size(), 1u);
 }
 
-TEST_F(SDKReportTest, TheWaitingQueueIsBoundedAndDropsTheOldestReport) {
+TEST_F(AnalyticsTest, TheWaitingQueueIsBoundedAndDropsTheOldestReport) {
     engine::Destroy(gaming->gameObject());
     Frames(1);
     engine::LogCapture log;
