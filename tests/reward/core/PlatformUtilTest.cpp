@@ -315,4 +315,17 @@ TEST_F(InviteTest, TheLastNonBlankTextOfTheCurrentCountryIsSharedWithTheLoginsIn
     EXPECT_EQ(Sent().inviteCode, "");
 }
 
+TEST_F(InviteTest, WithoutTheRegistryAssetTheInvitationStillGoesOutWithEmptySettings) {
+    foundationtest::TempAssets empty;
+    engine::Engine::Reset();
+    MakeGaming();
+    LogIn("CODE7");
+    engine::LogCapture log;
+    PlatformUtil::GetInstance()->Invite(nullptr);
+    EXPECT_TRUE(log.Contains(SDKExtendsResConfig::kMissingLog, engine::LogLevel::Error));
+    const SDKExtendsShareConfig shared = Sent();
+    EXPECT_EQ(shared.inviteCode, "CODE7");
+    EXPECT_EQ(shared.ShareContent, "");
+}
+
 }  // namespace
