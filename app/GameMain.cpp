@@ -26,6 +26,8 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/panels/PanelManager.h"
 #include "reward/core/LocalHost.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/SDKConfig.h"
 #include "shell/ShellServices.h"
 #include "shell/ViewManager.h"
 #include "shell/panels/PanelGame.h"
@@ -39,17 +41,21 @@ constexpr std::string_view kAssetsFlag = "--assets";
 constexpr std::string_view kSceneFlag = "--scene";
 constexpr std::string_view kSpinsFlag = "--spins";
 constexpr std::string_view kSeedFlag = "--seed";
+constexpr std::string_view kBridgeFlag = "--bridge";
+constexpr std::string_view kAndroidBridge = "android";
+constexpr std::string_view kDesktopBridge = "desktop";
 constexpr std::string_view kHelpFlag = "--help";
 constexpr const char* kFirstScene = "Boot";
 constexpr const char* kUsage =
-    "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+    "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME] [--bridge android|desktop]\n"
+    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME] [--bridge android|desktop]\n";
 constexpr std::string_view kHelpWanted = "help";
 constexpr const char* kUnknownOption = "unknown option ";
 constexpr const char* kNeedsValue = " needs a value";
 constexpr const char* kNeedsZeroOrMore = " needs a whole number of 0 or more";
 constexpr const char* kNeedsOneOrMore = " needs a whole number of 1 or more";
 constexpr const char* kNeedsSeed = " needs a whole number from 0 to 4294967295";
+constexpr const char* kNeedsBridge = " needs android or desktop";
 constexpr const char* kNoGamePanel = "The game panel with its machine did not open in scene ";
 // The loading page needs ten frames once the reward layer has answered; a few seconds bound it.
 constexpr int kBootFrameLimit = 60 * 10;
@@ -76,6 +82,7 @@ struct Options {
     std::string scene;
     long spins = -1;  // -1: no headless machine run
     long seed = 1;
+    PlatformUtil::Bridge bridge = PlatformUtil::Bridge::Android;
 };
 
 bool ParseCount(std::string_view text, long& out) {
@@ -95,7 +102,7 @@ std::string Parse(int argc, char** argv, Options& options) {
         std::string_view arg = argv[i];
         if (arg == kHelpFlag) return std::string(kHelpWanted);
         const bool known = arg == kFramesFlag || arg == kSpinsFlag || arg == kSeedFlag || arg == kDataDirFlag ||
-                           arg == kAssetsFlag || arg == kSceneFlag;
+                           arg == kAssetsFlag || arg == kSceneFlag || arg == kBridgeFlag;
         if (!known) return std::string(kUnknownOption) + std::string(arg);
         if (i + 1 >= argc) return std::string(arg) + kNeedsValue;
         std::string_view value = argv[++i];
@@ -109,6 +116,14 @@ std::string Parse(int argc, char** argv, Options& options) {
             options.dataDir = value;
         } else if (arg == kAssetsFlag) {
             options.assetDir = value;
+        } else if (arg == kBridgeFlag) {
+            if (value == kAndroidBridge) {
+                options.bridge = PlatformUtil::Bridge::Android;
+            } else if (value == kDesktopBridge) {
+                options.bridge = PlatformUtil::Bridge::Desktop;
+            } else {
+                return std::string(arg) + kNeedsBridge;
+            }
         } else {
             options.scene = value;
         }
@@ -161,6 +176,10 @@ int GameMain(int argc, char** argv) {
     } else if (!std::getenv(engine::Resources::kAssetDirEnv)) {
         engine::Resources::SetRoot(SLOT_ASSET_DIR);
     }
+    // The bridge of the run; the Android one reaches the local host above. The reward layer's
+    // requests go to the reward server the logins go to, when it is the local one.
+    PlatformUtil::UseBridge(options.bridge);
+    if (!desktopHost.serverHost().empty()) SDKConfig::Instance().loginConfig.customHost = desktopHost.serverHost();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
