@@ -28,6 +28,8 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/panels/PanelManager.h"
 #include "reward/core/LocalHost.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/SDKConfig.h"
 #include "shell/ShellServices.h"
 #include "shell/ViewManager.h"
 #include "shell/panels/PanelGame.h"
@@ -41,6 +43,9 @@ constexpr std::string_view kAssetsFlag = "--assets";
 constexpr std::string_view kSceneFlag = "--scene";
 constexpr std::string_view kSpinsFlag = "--spins";
 constexpr std::string_view kSeedFlag = "--seed";
+constexpr std::string_view kBridgeFlag = "--bridge";
+constexpr std::string_view kAndroidBridge = "android";
+constexpr std::string_view kDesktopBridge = "desktop";
 constexpr std::string_view kHelpFlag = "--help";
 constexpr std::string_view kWindowFlag = "--window";
 constexpr std::string_view kHeadlessFlag = "--headless";
@@ -48,14 +53,15 @@ constexpr std::string_view kScreenshotFlag = "--screenshot";
 constexpr const char* kFirstScene = "Boot";
 constexpr const char* kUsage =
     "usage: slotgame [--window | --headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets DIR]\n"
-    "                [--scene NAME]\n"
-    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+    "                [--scene NAME] [--bridge android|desktop]\n"
+    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME] [--bridge android|desktop]\n";
 constexpr std::string_view kHelpWanted = "help";
 constexpr const char* kUnknownOption = "unknown option ";
 constexpr const char* kNeedsValue = " needs a value";
 constexpr const char* kNeedsZeroOrMore = " needs a whole number of 0 or more";
 constexpr const char* kNeedsOneOrMore = " needs a whole number of 1 or more";
 constexpr const char* kNeedsSeed = " needs a whole number from 0 to 4294967295";
+constexpr const char* kNeedsBridge = " needs android or desktop";
 constexpr const char* kNoGamePanel = "The game panel with its machine did not open in scene ";
 // The loading page needs ten frames once the reward layer has answered; a few seconds bound it.
 constexpr int kBootFrameLimit = 60 * 10;
@@ -96,6 +102,7 @@ struct Options {
     bool window = false;
     bool headless = false;
     std::string screenshot;
+    PlatformUtil::Bridge bridge = PlatformUtil::Bridge::Android;
 };
 
 bool ParseCount(std::string_view text, long& out) {
@@ -120,7 +127,7 @@ std::string Parse(int argc, char** argv, Options& options) {
             continue;
         }
         const bool known = arg == kFramesFlag || arg == kSpinsFlag || arg == kSeedFlag || arg == kDataDirFlag ||
-                           arg == kAssetsFlag || arg == kSceneFlag || arg == kScreenshotFlag;
+                           arg == kAssetsFlag || arg == kSceneFlag || arg == kScreenshotFlag || arg == kBridgeFlag;
         if (!known) return std::string(kUnknownOption) + std::string(arg);
         if (i + 1 >= argc) return std::string(arg) + kNeedsValue;
         std::string_view value = argv[++i];
@@ -136,6 +143,14 @@ std::string Parse(int argc, char** argv, Options& options) {
             options.assetDir = value;
         } else if (arg == kScreenshotFlag) {
             options.screenshot = value;
+        } else if (arg == kBridgeFlag) {
+            if (value == kAndroidBridge) {
+                options.bridge = PlatformUtil::Bridge::Android;
+            } else if (value == kDesktopBridge) {
+                options.bridge = PlatformUtil::Bridge::Desktop;
+            } else {
+                return std::string(arg) + kNeedsBridge;
+            }
         } else {
             options.scene = value;
         }
@@ -195,6 +210,10 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     } else if (!std::getenv(engine::Resources::kAssetDirEnv)) {
         engine::Resources::SetRoot(SLOT_ASSET_DIR);
     }
+    // The bridge of the run; the Android one reaches the local host above. The reward layer's
+    // requests go to the reward server the logins go to, when it is the local one.
+    PlatformUtil::UseBridge(options.bridge);
+    if (!desktopHost.serverHost().empty()) SDKConfig::Instance().loginConfig.customHost = desktopHost.serverHost();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 

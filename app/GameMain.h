@@ -13,6 +13,8 @@
 //                   accelerated, print a line per spin and a summary, then exit; a new player unless
 //                   --data-dir is given
 //   --seed S        random seed of a spin run (default 1)
+//   --bridge B      the reward layer's bridge: android (default; the local host answers it) or
+//                   desktop (answers inside the program; its login never answers)
 // Unless the host settings name a reward server, the game runs its own for the run (app/DesktopHost.h).
 // Exit codes: 0 done, 1 the first scene could not be loaded (or, for a spin run, its game panel
 // with the machine did not open), 2 bad command line, 3 a spin run stalled before its spins were

@@ -57,6 +57,13 @@ TEST_F(GameMainTest, RunsTheBootSceneForTheGivenFramesAndExitsCleanly) {
     EXPECT_EQ(JavaHost::Current(), nullptr);
 }
 
+TEST_F(GameMainTest, EitherBridgeCanBeChosenAtStartUp) {
+    for (const char* bridge : {"android", "desktop"}) {
+        EXPECT_EQ(RunGame({"--frames", "2", "--bridge", bridge, "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0)
+            << bridge;
+    }
+}
+
 TEST_F(GameMainTest, TheGameRunsItsOwnRewardServerUnlessTheSettingsNameAnother) {
     const std::string key = "game-main-test-key";
     ::setenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str(), key.c_str(), 1);
@@ -64,7 +71,8 @@ TEST_F(GameMainTest, TheGameRunsItsOwnRewardServerUnlessTheSettingsNameAnother) 
     EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
     std::string host;
     for (const engine::LogEntry& entry : log.Entries()) {
-        if (entry.message.rfind(DesktopHost::kStarted, 0) == 0) host = entry.message.substr(DesktopHost::kStarted.size());
+        if (entry.message.rfind(DesktopHost::kStarted, 0) == 0)
+            host = entry.message.substr(DesktopHost::kStarted.size());
         EXPECT_EQ(entry.message.find(key), std::string::npos) << entry.message;  // the key is never logged
     }
     ASSERT_EQ(host.rfind(DesktopHost::kHostPrefix, 0), 0u) << host;
@@ -144,6 +152,7 @@ TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {
         {{"--seed", "99999999999"}, "slotgame: --seed needs a whole number from 0 to 4294967295"},
         {{"--data-dir"}, "slotgame: --data-dir needs a value"},
         {{"--bogus", "1"}, "slotgame: unknown option --bogus"},
+        {{"--bridge", "ios"}, "slotgame: --bridge needs android or desktop"},
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
