@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -300,7 +301,12 @@ std::size_t MostAllocsPerFrame(int frames, Frame&& frame) {
 
 int main(int argc, char** argv) {
     engine::HttpClient::SetTransport(std::make_shared<engine::CurlTransport>());
-    TheServer();
+    try {
+        TheServer();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     Register();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

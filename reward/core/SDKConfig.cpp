@@ -9,7 +9,7 @@
 SDKConfig& SDKConfig::Instance() {
     static std::shared_ptr<SDKConfig> instance;
     static const bool resetHook = [] {
-        // Tests: every run loads the asset again.
+        // Tests: a new run reads the asset root set then.
         engine::Engine::AddResetHook([] { instance.reset(); });
         return true;
     }();

@@ -43,7 +43,7 @@ struct LoginConfig {
     std::string taAppID;
     // Test mode: requests go to the test host. The shipped asset turns it off.
     bool isDebug = true;
-    // Replaces the built-in host when not empty.
+    // Replaces the built-in host when not empty (https, or http on the loopback address).
     std::string customHost;
     std::string channel{kDefaultChannel};
     // Client version number as decimal text.
