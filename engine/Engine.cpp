@@ -132,7 +132,7 @@ void Engine::RunUpdates(bool late) {
     std::size_t n = s.updateList.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = s.updateList[i];
-        if (!b || !b->started_ || b->IsDestroyed()) continue;
+        if (!b || !b->started_ || b->IsDestroyed() || (late ? b->noLateUpdate_ : b->noUpdate_)) continue;
         if (late) {
             Guarded("LateUpdate", [b] { b->LateUpdate(); });
         } else {
@@ -227,6 +227,7 @@ void Engine::FinishDestroy(Object* object) {
         subtree.clear();
         CollectSubtree(go, subtree);
         Transform* t = go->transform();
+        Transform::NoteStructureChanged();
         if (Transform* parent = t->parent()) {
             std::erase(parent->children_, t);
         } else if (Scene* scene = go->scene_) {

@@ -1,5 +1,7 @@
 #include "engine/Object.h"
 
+#include "engine/Transform.h"
+
 namespace engine {
 namespace {
 std::int64_t nextInstanceId = 1;
@@ -57,6 +59,7 @@ void Object::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
     ObjectRegistry::Invalidate(handleIndex_);
+    Transform::NoteStructureChanged();
 }
 
 }  // namespace engine

@@ -186,6 +186,34 @@ TEST_F(LifecycleTest, BehavioursMovedUpTheUpdateListCanStillLeaveIt) {
     EXPECT_EQ(Engine::UpdateCount(), 2u);
 }
 
+// A behaviour without an Update of its own is passed over after its first frame; one that only
+// has a LateUpdate, or gets its Update from a base class, is still called every frame.
+class LateOnly : public Behaviour {
+public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+
+class UpdatingBase : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class InheritsUpdate : public UpdatingBase {};
+
+TEST_F(LifecycleTest, OnlyTheCallbacksABehaviourHasAreCalledEachFrame) {
+    auto* lateOnly = GameObject::Create("Late")->AddComponent<LateOnly>();
+    auto* inherits = GameObject::Create("Inherits")->AddComponent<InheritsUpdate>();
+    Frames(3);
+    EXPECT_EQ(lateOnly->late, 3);
+    EXPECT_EQ(inherits->updates, 3);
+    lateOnly->SetEnabled(false);
+    lateOnly->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(lateOnly->late, 5);
+}
+
 class Thrower : public Behaviour {
 public:
     int updates = 0;
