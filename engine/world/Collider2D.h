@@ -2,7 +2,8 @@
 // 2D collision shapes in the xy plane of their object. Shapes follow the transform's position,
 // rotation and scale (a circle's radius scales by the larger of |x| and |y| lossy scale). A
 // collider takes part in queries and contacts while it is enabled on an active object; triggers
-// (isTrigger) are found by queries too.
+// (isTrigger) are found by queries too. The world outline and its box are cached until the
+// transform moves or a shape field changes.
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,18 @@ struct Shape2D {
     std::vector<Vector2> points;  // polygon corners in order; empty for a circle
 };
 
+// An axis-aligned box in the xy plane, padded so that it holds every point an exact test of the
+// shape can accept (the tests allow a small tolerance at the edges).
+struct Box2D {
+    Vector2 min, max;
+    bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Overlaps(const Box2D& o) const {
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y;
+    }
+    // True when the segment origin + t * direction, t in [0, maxDistance], may touch the box.
+    bool MayHit(Vector2 origin, Vector2 direction, float maxDistance) const;
+};
+
 class Collider2D : public Behaviour {
     ENGINE_COMPONENT(Collider2D, Behaviour)
 public:
@@ -35,7 +48,13 @@ public:
     // Enabled on a live, active object.
     bool IsQueryable() const;
     // Fills shape with the current world outline (reusing its storage).
-    virtual void GetWorldShape(Shape2D& shape) const = 0;
+    void GetWorldShape(Shape2D& shape) const { shape = worldShape(); }
+    // The current world outline and its padded box, cached.
+    const Shape2D& worldShape() const;
+    const Box2D& worldBox() const {
+        worldShape();
+        return box_;
+    }
     bool OverlapPoint(Vector2 worldPoint) const;
     // World box around the shape (z is the object's).
     Bounds bounds() const;
@@ -45,8 +64,19 @@ public:
     // Every collider in creation order, live or not (Physics2D filters).
     static const std::vector<Collider2D*>& All();
 
+protected:
+    // Builds the world outline from the transform and the fields.
+    virtual void BuildWorldShape(Shape2D& shape) const = 0;
+    // Whether the shape fields of the subclass still hold the values of the last build (and
+    // records them when keep is set).
+    virtual bool SameShapeFields(bool keep) const = 0;
+
 private:
     std::uint64_t creationIndex_;
+    mutable Shape2D shape_;
+    mutable Box2D box_;
+    mutable std::uint64_t shapeVersion_ = 0;  // the transform's version at the last build; 0 none
+    mutable Vector2 builtOffset_;
 };
 
 // A rectangle of size (default 1 x 1) centred on offset.
@@ -55,7 +85,13 @@ class BoxCollider2D : public Collider2D {
 public:
     Vector2 size{1, 1};
     ENGINE_FIELDS(size)
-    void GetWorldShape(Shape2D& shape) const override;
+
+protected:
+    void BuildWorldShape(Shape2D& shape) const override;
+    bool SameShapeFields(bool keep) const override;
+
+private:
+    mutable Vector2 builtSize_;
 };
 
 // A circle of radius (default 0.5) around offset.
@@ -64,7 +100,13 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
     ENGINE_FIELDS(radius)
-    void GetWorldShape(Shape2D& shape) const override;
+
+protected:
+    void BuildWorldShape(Shape2D& shape) const override;
+    bool SameShapeFields(bool keep) const override;
+
+private:
+    mutable float builtRadius_ = 0.f;
 };
 
 // A closed polygon through points (local units, plus offset); it may be concave. Fewer than three
@@ -74,7 +116,13 @@ class PolygonCollider2D : public Collider2D {
 public:
     std::vector<Vector2> points;
     ENGINE_FIELDS(points)
-    void GetWorldShape(Shape2D& shape) const override;
+
+protected:
+    void BuildWorldShape(Shape2D& shape) const override;
+    bool SameShapeFields(bool keep) const override;
+
+private:
+    mutable std::vector<Vector2> builtPoints_;
 };
 
 namespace geometry2d {

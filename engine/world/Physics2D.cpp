@@ -33,7 +33,6 @@ struct ContactPair {
 
 struct PhysicsState {
     std::vector<Candidate> candidates;
-    Shape2D shape, other;
     std::vector<Collision2DHandler*> handlers;
     std::vector<GameObject*> listening;
     std::vector<ContactPair> contacts, next, previous;
@@ -61,9 +60,8 @@ void CollectPoint(Vector2 point) {
     auto& s = S();
     s.candidates.clear();
     for (Collider2D* c : Collider2D::All()) {
-        if (!c->IsQueryable()) continue;
-        c->GetWorldShape(s.shape);
-        if (geometry2d::Contains(s.shape, point)) s.candidates.push_back({ObjectZ(c), c, {}});
+        if (!c->IsQueryable() || !c->worldBox().Contains(point)) continue;
+        if (geometry2d::Contains(c->worldShape(), point)) s.candidates.push_back({ObjectZ(c), c, {}});
     }
     std::sort(s.candidates.begin(), s.candidates.end(), ByKey);
 }
@@ -76,13 +74,15 @@ void CollectRay(Vector2 origin, Vector2 direction, float distance, bool firstOnl
     float maxDistance = distance < 0 ? 0.f : distance;
     for (Collider2D* c : Collider2D::All()) {
         if (!c->IsQueryable()) continue;
-        c->GetWorldShape(s.shape);
+        const Box2D& box = c->worldBox();
+        if (pointOnly ? !box.Contains(origin) : !box.MayHit(origin, dir, maxDistance)) continue;
+        const Shape2D& shape = c->worldShape();
         float t = 0;
         Vector2 normal;
         if (pointOnly) {
-            if (!geometry2d::Contains(s.shape, origin)) continue;
+            if (!geometry2d::Contains(shape, origin)) continue;
             normal = Vector2{};
-        } else if (!geometry2d::Cast(s.shape, origin, dir, maxDistance, t, normal)) {
+        } else if (!geometry2d::Cast(shape, origin, dir, maxDistance, t, normal)) {
             continue;
         }
         RaycastHit2D hit;
@@ -116,8 +116,7 @@ void CollectRayIntersection(const Ray& ray, float distance) {
         }
         if (t < 0 || t > distance) continue;
         Vector3 at = ray.GetPoint(t);
-        c->GetWorldShape(s.shape);
-        if (!geometry2d::Contains(s.shape, at)) continue;
+        if (!c->worldBox().Contains(at) || !geometry2d::Contains(c->worldShape(), at)) continue;
         RaycastHit2D hit;
         hit.collider = c;
         hit.point = at;
@@ -241,13 +240,12 @@ void Physics2D::UpdateContacts() {
     const auto& all = Collider2D::All();
     for (Collider2D* a : all) {
         if (!a->IsQueryable() || !IsListening(a->gameObject())) continue;
-        a->GetWorldShape(s.shape);
+        const Box2D& boxA = a->worldBox();
         for (Collider2D* b : all) {
             if (b == a || b->gameObject() == a->gameObject() || !b->IsQueryable()) continue;
             // A pair of two listening objects is found from both sides; keep one.
             if (IsListening(b->gameObject()) && b->GetInstanceID() < a->GetInstanceID()) continue;
-            b->GetWorldShape(s.other);
-            if (!geometry2d::Overlap(s.shape, s.other)) continue;
+            if (!boxA.Overlaps(b->worldBox()) || !geometry2d::Overlap(a->worldShape(), b->worldShape())) continue;
             ContactPair pair;
             bool aFirst = a->GetInstanceID() < b->GetInstanceID();
             pair.idA = aFirst ? a->GetInstanceID() : b->GetInstanceID();
