@@ -111,6 +111,9 @@ public:
     std::int64_t GetScatterWinSpinsCalc() const;
     std::int64_t GetScatterPayMultiplierCalc() const;
     const WinCalcData* scatterWinCalc() const { return scatterWinCalc_ ? &*scatterWinCalc_ : nullptr; }
+    // The scatter id and switch taken by InitFromSlot.
+    int scatterId() const { return scatter_id_; }
+    bool scatterOn() const { return useScatter_; }
 
     // The drawings, flashing (flashAll) and labels of the winning lines, and the particles of the
     // winning symbols (line, scatter and jackpot). Every line is hidden first.
