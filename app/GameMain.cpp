@@ -21,7 +21,8 @@
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/PlayerData.h"
+#include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -38,6 +39,12 @@ constexpr const char* kMachineScene = "Slot";
 constexpr const char* kUsage =
     "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
     "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+constexpr std::string_view kHelpWanted = "help";
+constexpr const char* kUnknownOption = "unknown option ";
+constexpr const char* kNeedsValue = " needs a value";
+constexpr const char* kNeedsZeroOrMore = " needs a whole number of 0 or more";
+constexpr const char* kNeedsOneOrMore = " needs a whole number of 1 or more";
+constexpr const char* kNeedsSeed = " needs a whole number from 0 to 4294967295";
 constexpr const char* kNoMachine = "The scene holds no slot machine: ";
 constexpr int kStartFrames = 2;
 constexpr const char* kSceneFailed = "The first scene could not be loaded: ";
@@ -71,29 +78,31 @@ bool ParseCount(std::string_view text, long& out) {
     return true;
 }
 
-bool Parse(int argc, char** argv, Options& options) {
+// Reads the command line; an empty result means it was sound, otherwise it says what was wrong.
+std::string Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == kHelpFlag) return false;
-        if (i + 1 >= argc) return false;
+        if (arg == kHelpFlag) return std::string(kHelpWanted);
+        const bool known = arg == kFramesFlag || arg == kSpinsFlag || arg == kSeedFlag || arg == kDataDirFlag ||
+                           arg == kAssetsFlag || arg == kSceneFlag;
+        if (!known) return std::string(kUnknownOption) + std::string(arg);
+        if (i + 1 >= argc) return std::string(arg) + kNeedsValue;
         std::string_view value = argv[++i];
         if (arg == kFramesFlag) {
-            if (!ParseCount(value, options.frames)) return false;
+            if (!ParseCount(value, options.frames)) return std::string(arg) + kNeedsZeroOrMore;
         } else if (arg == kSpinsFlag) {
-            if (!ParseCount(value, options.spins) || options.spins < 1) return false;
+            if (!ParseCount(value, options.spins) || options.spins < 1) return std::string(arg) + kNeedsOneOrMore;
         } else if (arg == kSeedFlag) {
-            if (!ParseCount(value, options.seed) || options.seed > 0xFFFFFFFFL) return false;
+            if (!ParseCount(value, options.seed) || options.seed > 0xFFFFFFFFL) return std::string(arg) + kNeedsSeed;
         } else if (arg == kDataDirFlag) {
             options.dataDir = value;
         } else if (arg == kAssetsFlag) {
             options.assetDir = value;
-        } else if (arg == kSceneFlag) {
-            options.scene = value;
         } else {
-            return false;
+            options.scene = value;
         }
     }
-    return true;
+    return {};
 }
 
 void RunRealTime() {
@@ -114,7 +123,8 @@ void RunRealTime() {
 
 int GameMain(int argc, char** argv) {
     Options options;
-    if (!Parse(argc, argv, options)) {
+    if (std::string problem = Parse(argc, argv, options); !problem.empty()) {
+        if (problem != kHelpWanted) std::fprintf(stderr, "slotgame: %s\n", problem.c_str());
         std::fputs(kUsage, stderr);
         return kExitUsage;
     }
@@ -135,6 +145,7 @@ int GameMain(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::SceneLoader::Register();
+    ShellServices::Register();
     if (!engine::SceneManager::LoadScene(options.scene)) {
         engine::Log::Error(std::string(kSceneFailed) + options.scene);
         return kExitNoScene;

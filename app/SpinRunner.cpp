@@ -7,16 +7,16 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/LevelConfig.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "shell/blocks/BlockDouble.h"
 #include "shell/blocks/BlockSlot.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
-#include "slot/presentation/GuiController.h"
-#include "slot/presentation/PopUpsController.h"
+#include "slot/presentation/popups/GuiController.h"
+#include "slot/presentation/popups/PopUpsController.h"
 
 namespace {
 

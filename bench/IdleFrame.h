@@ -15,8 +15,9 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
-#include "foundation/LevelConfig.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/data/PlayerData.h"
+#include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 
 namespace idleframe {
@@ -32,6 +33,7 @@ inline SlotController* BootShippedMachine() {
     PlayerData::I().Load();
     engine::Random::InitState(11);
     engine::SceneLoader::Register();
+    ShellServices::Register();
     if (!engine::SceneManager::LoadScene(kScene)) return nullptr;
     for (int i = 0; i < 2; ++i) engine::Engine::Tick(kFrame);
     return SlotController::CurrentSlot();

@@ -8,9 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
-#include "slot/presentation/SimpleTween.h"
+#include "engine/tween/Tweens.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void BM_EngineValueTweensFrame(benchmark::State& state) {
     RunFrames(state, [&values](int n) {
         for (int i = 0; i < n; ++i) {
             float* v = &values[static_cast<std::size_t>(i)];
-            engine::DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.f, Duration(i))
+            engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.f, Duration(i))
                 .SetEase(engine::Ease::InOutQuad)
                 .SetLoops(-1);
         }
@@ -77,7 +77,7 @@ void BM_EngineMoveTweensFrame(benchmark::State& state) {
     RunFrames(state, [](int n) {
         for (int i = 0; i < n; ++i) {
             engine::Transform* t = engine::GameObject::Create("Mover")->transform();
-            engine::DOMove(t, {static_cast<float>(i), 10, 0}, Duration(i)).SetLoops(-1);
+            engine::MoveTo(t, {static_cast<float>(i), 10, 0}, Duration(i)).SetLoops(-1);
         }
     });
 }

@@ -18,8 +18,8 @@
 #include "engine/Random.h"
 #include "engine/world/Collider2D.h"
 #include "engine/world/SpriteRenderer.h"
-#include "foundation/GameScheduler.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/time/GameScheduler.h"
 #include "slot/core/ExpandingWildFeature.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/LineBehavior.h"
@@ -31,7 +31,7 @@
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SlotSymbol.h"
 #include "slot/core/WinController.h"
-#include "slot/presentation/LinesController.h"
+#include "slot/presentation/lines/LinesController.h"
 
 namespace {
 

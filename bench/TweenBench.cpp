@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ void BM_TransformTweensFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
         engine::Transform* t = engine::GameObject::Create("Mover")->transform();
-        engine::DOMove(t, {static_cast<float>(i), 10, 0}, 1.f + (i % 7) * 0.1f).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::MoveTo(t, {static_cast<float>(i), 10, 0}, 1.f + (i % 7) * 0.1f).SetLoops(-1, engine::LoopType::Yoyo);
     }
     for (int i = 0; i < kWarmUpFrames; ++i) engine::Engine::Tick(kFrame);
     const std::size_t before = benchalloc::count.load();
     for (auto _ : state) engine::Engine::Tick(kFrame);
     state.counters["allocs/frame"] =
         static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(state.iterations());
-    state.counters["tweens"] = engine::DOTween::TotalActiveTweens();
+    state.counters["tweens"] = engine::Tweens::TotalActiveTweens();
     engine::Engine::Reset();
 }
 BENCHMARK(BM_TransformTweensFrame)->Arg(1000)->Arg(10000);
@@ -40,10 +40,10 @@ void BM_ValueSequencesFrame(benchmark::State& state) {
     std::vector<float> values(n);
     for (int i = 0; i < n; ++i) {
         float* v = &values[i];
-        engine::DOTween::Sequence()
-            .Append(engine::DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.5f))
+        engine::Tweens::Sequence()
+            .Append(engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.5f))
             .AppendCallback([] {})
-            .Append(engine::DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 0.f, 0.5f))
+            .Append(engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 0.f, 0.5f))
             .SetLoops(-1);
     }
     for (int i = 0; i < kWarmUpFrames; ++i) engine::Engine::Tick(kFrame);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-namespace Mathf {
+namespace math {
 inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDeg2Rad = kPi / 180.f;
 inline constexpr float kRad2Deg = 180.f / kPi;
@@ -32,7 +32,7 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
-}  // namespace Mathf
+}  // namespace math
 
 struct Vector2 {
     float x = 0, y = 0;
@@ -49,7 +49,7 @@ struct Vector2 {
     static float Distance(Vector2 a, Vector2 b) { return Vector2{a.x - b.x, a.y - b.y}.Magnitude(); }
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-        t = Mathf::Clamp01(t);
+        t = math::Clamp01(t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
     static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
@@ -98,7 +98,7 @@ struct Vector3 {
     static Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, math::Clamp01(t)); }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
@@ -146,35 +146,35 @@ struct Quaternion {
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
     // Euler angles in degrees, applied Z first, then X, then Y.
     static Quaternion Euler(float ex, float ey, float ez) {
-        float cx = std::cos(ex * Mathf::kDeg2Rad * 0.5f), sx = std::sin(ex * Mathf::kDeg2Rad * 0.5f);
-        float cy = std::cos(ey * Mathf::kDeg2Rad * 0.5f), sy = std::sin(ey * Mathf::kDeg2Rad * 0.5f);
-        float cz = std::cos(ez * Mathf::kDeg2Rad * 0.5f), sz = std::sin(ez * Mathf::kDeg2Rad * 0.5f);
+        float cx = std::cos(ex * math::kDeg2Rad * 0.5f), sx = std::sin(ex * math::kDeg2Rad * 0.5f);
+        float cy = std::cos(ey * math::kDeg2Rad * 0.5f), sy = std::sin(ey * math::kDeg2Rad * 0.5f);
+        float cz = std::cos(ez * math::kDeg2Rad * 0.5f), sz = std::sin(ez * math::kDeg2Rad * 0.5f);
         Quaternion qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
         return qy * qx * qz;
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
     static Quaternion AngleAxis(float degrees, Vector3 axis) {
         Vector3 n = axis.Normalized();
-        float h = degrees * Mathf::kDeg2Rad * 0.5f, s = std::sin(h);
+        float h = degrees * math::kDeg2Rad * 0.5f, s = std::sin(h);
         return {n.x * s, n.y * s, n.z * s, std::cos(h)};
     }
     // Euler angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const {
         // Rotation matrix entries of a Y*X*Z rotation.
         float m12 = 2 * (y * z - w * x);  // -sin(x)
-        float sxAngle = Mathf::Clamp(-m12, -1.f, 1.f);
+        float sxAngle = math::Clamp(-m12, -1.f, 1.f);
         float ax, ay, az;
         if (std::fabs(sxAngle) < 0.99999f) {
             ax = std::asin(sxAngle);
             ay = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));
             az = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
         } else {
-            ax = sxAngle > 0 ? Mathf::kPi / 2 : -Mathf::kPi / 2;
+            ax = sxAngle > 0 ? math::kPi / 2 : -math::kPi / 2;
             ay = std::atan2(-2 * (x * z - w * y), 1 - 2 * (y * y + z * z));
             az = 0;
         }
         auto wrap = [](float rad) {
-            float d = rad * Mathf::kRad2Deg;
+            float d = rad * math::kRad2Deg;
             d = std::fmod(d, 360.f);
             if (d < 0) d += 360.f;
             if (d >= 359.9999f) d = 0.f;
@@ -212,7 +212,7 @@ struct Color {
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
     static Color Lerp(Color a, Color b, float t) {
-        t = Mathf::Clamp01(t);
+        t = math::Clamp01(t);
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
     friend bool operator==(const Color&, const Color&) = default;

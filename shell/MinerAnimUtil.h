@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
-#include "foundation/AnimUtil.h"
+#include "foundation/effects/AnimUtil.h"
 
 class MinerAnimUtil : public AnimUtil {
 public:

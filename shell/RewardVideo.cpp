@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/GameLog.h"
+#include "foundation/util/GameLog.h"
 #include "shell/sdk/SDKAdapter.h"
 
 engine::Promise<bool> RewardVideo::ShowVideo(std::string_view placement) {

@@ -35,7 +35,7 @@ float AudioListener::volume() { return S().volume; }
 
 void AudioListener::SetVolume(float value) {
     HookReset();
-    S().volume = Mathf::Clamp01(value);
+    S().volume = math::Clamp01(value);
 }
 
 bool AudioListener::pause() { return S().pause; }

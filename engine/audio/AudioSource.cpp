@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(AudioSource)
 
 float AudioSource::EffectiveVolume(float scale) const {
     if (mute) return 0.f;
-    return Mathf::Clamp01(volume) * std::max(scale, 0.f) * AudioListener::volume();
+    return math::Clamp01(volume) * std::max(scale, 0.f) * AudioListener::volume();
 }
 
 bool AudioSource::isPlaying() const { return HasSound() && !paused_ && !AudioListener::pause(); }
@@ -71,7 +71,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::SetTime(float seconds) {
     float length = clip ? clip->length : 0.f;
-    time_ = Mathf::Clamp(seconds, 0.f, std::max(length, 0.f));
+    time_ = math::Clamp(seconds, 0.f, std::max(length, 0.f));
 }
 
 void AudioSource::OnEnable() {

@@ -13,7 +13,7 @@ RotationTweener::RotationTweener(Getter getter, Setter setter, Vector3 endEuler,
       duration_(duration > 0 ? duration : 0) {}
 
 float RotationTweener::DeltaAngle(float a, float b) {
-    float d = Mathf::Repeat(b - a, 360.f);
+    float d = math::Repeat(b - a, 360.f);
     return d > 180.f ? d - 360.f : d;
 }
 

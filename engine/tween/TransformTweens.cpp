@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/PathTweener.h"
 #include "engine/tween/RotationTweener.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTweener.h"
 #include "engine/tween/WaypointTweener.h"
 
@@ -21,7 +21,7 @@ using TransformRef = Ref<Transform>;
 
 Tween Start(Transform* target, std::shared_ptr<detail::TweenCore> core) {
     core->SetTarget(target);
-    return DOTween::Register(std::move(core));
+    return Tweens::Register(std::move(core));
 }
 
 bool Check(Transform* target) {
@@ -115,84 +115,83 @@ Tween Path(Transform* target, std::vector<Vector3> waypoints, float duration, Pa
 
 }  // namespace
 
-Tween DOMove(Transform* target, Vector3 to, float duration) {
+Tween MoveTo(Transform* target, Vector3 to, float duration) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target, std::make_shared<detail::ValueTweener<Vector3>>(GetPosition(t), SetPosition(t), to, duration));
 }
-Tween DOMoveX(Transform* target, float to, float duration) { return MoveAxis(target, 0, to, duration, false); }
-Tween DOMoveY(Transform* target, float to, float duration) { return MoveAxis(target, 1, to, duration, false); }
-Tween DOMoveZ(Transform* target, float to, float duration) { return MoveAxis(target, 2, to, duration, false); }
+Tween MoveXTo(Transform* target, float to, float duration) { return MoveAxis(target, 0, to, duration, false); }
+Tween MoveYTo(Transform* target, float to, float duration) { return MoveAxis(target, 1, to, duration, false); }
+Tween MoveZTo(Transform* target, float to, float duration) { return MoveAxis(target, 2, to, duration, false); }
 
-Tween DOLocalMove(Transform* target, Vector3 to, float duration) {
+Tween LocalMoveTo(Transform* target, Vector3 to, float duration) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target, std::make_shared<detail::ValueTweener<Vector3>>(GetLocalPosition(t), SetLocalPosition(t), to,
                                                                          duration));
 }
-Tween DOLocalMoveX(Transform* target, float to, float duration) { return MoveAxis(target, 0, to, duration, true); }
-Tween DOLocalMoveY(Transform* target, float to, float duration) { return MoveAxis(target, 1, to, duration, true); }
-Tween DOLocalMoveZ(Transform* target, float to, float duration) { return MoveAxis(target, 2, to, duration, true); }
+Tween LocalMoveXTo(Transform* target, float to, float duration) { return MoveAxis(target, 0, to, duration, true); }
+Tween LocalMoveYTo(Transform* target, float to, float duration) { return MoveAxis(target, 1, to, duration, true); }
+Tween LocalMoveZTo(Transform* target, float to, float duration) { return MoveAxis(target, 2, to, duration, true); }
 
-Tween DOScale(Transform* target, Vector3 to, float duration) {
+Tween ScaleTo(Transform* target, Vector3 to, float duration) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target,
                  std::make_shared<detail::ValueTweener<Vector3>>(GetLocalScale(t), SetLocalScale(t), to, duration));
 }
-Tween DOScale(Transform* target, float to, float duration) { return DOScale(target, Vector3{to, to, to}, duration); }
+Tween ScaleTo(Transform* target, float to, float duration) { return ScaleTo(target, Vector3{to, to, to}, duration); }
 
-Tween DORotate(Transform* target, Vector3 toEuler, float duration, RotateMode mode) {
+Tween RotateTo(Transform* target, Vector3 toEuler, float duration, RotateMode mode) {
     return Rotate(target, toEuler, duration, mode, false);
 }
-Tween DOLocalRotate(Transform* target, Vector3 toEuler, float duration, RotateMode mode) {
+Tween LocalRotateTo(Transform* target, Vector3 toEuler, float duration, RotateMode mode) {
     return Rotate(target, toEuler, duration, mode, true);
 }
 
-Tween DOPath(Transform* target, std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
+Tween PathTo(Transform* target, std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
     return Path(target, std::move(waypoints), duration, type, resolution, false);
 }
-Tween DOLocalPath(Transform* target, std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
+Tween LocalPathTo(Transform* target, std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
     return Path(target, std::move(waypoints), duration, type, resolution, true);
 }
 
-Tween DOPunchPosition(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
+Tween PunchPosition(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target, detail::WaypointTweener::MakePunch(GetLocalPosition(t), SetLocalPosition(t), punch, duration,
                                                             vibrato, elasticity));
 }
-Tween DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
+Tween PunchScale(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target, detail::WaypointTweener::MakePunch(GetLocalScale(t), SetLocalScale(t), punch, duration,
                                                             vibrato, elasticity));
 }
-Tween DOPunchRotation(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
+Tween PunchRotation(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target, detail::WaypointTweener::MakePunch(GetLocalEuler(t), SetLocalEuler(t), punch, duration,
                                                             vibrato, elasticity));
 }
 
-Tween DOShakePosition(Transform* target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-    return DOShakePosition(target, duration, Vector3{strength, strength, 0}, vibrato, randomness, fadeOut);
+Tween ShakePosition(Transform* target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+    return ShakePosition(target, duration, Vector3{strength, strength, 0}, vibrato, randomness, fadeOut);
 }
-Tween DOShakePosition(Transform* target, float duration, Vector3 strength, int vibrato, float randomness,
-                      bool fadeOut) {
+Tween ShakePosition(Transform* target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target, detail::WaypointTweener::MakeShake(GetLocalPosition(t), SetLocalPosition(t), strength,
                                                             duration, vibrato, randomness, fadeOut));
 }
-Tween DOShakeScale(Transform* target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeScale(Transform* target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target,
                  detail::WaypointTweener::MakeShake(GetLocalScale(t), SetLocalScale(t), Vector3{strength, strength, 0},
                                                     duration, vibrato, randomness, fadeOut));
 }
-Tween DOShakeRotation(Transform* target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeRotation(Transform* target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target, detail::WaypointTweener::MakeShake(GetLocalEuler(t), SetLocalEuler(t), Vector3{0, 0, strength},

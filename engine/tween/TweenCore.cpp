@@ -225,7 +225,7 @@ void TweenCore::Release() {
 
 // ---- TweenManager ----
 
-std::vector<std::shared_ptr<TweenCore>>& TweenManager::Tweens() {
+std::vector<std::shared_ptr<TweenCore>>& TweenManager::Running() {
     static std::vector<std::shared_ptr<TweenCore>> tweens;
     return tweens;
 }
@@ -242,11 +242,11 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
         Engine::AddHook(FramePhase::Tweens, [] { Update(); });
         Engine::AddResetHook([] { Clear(); });
     }
-    Tweens().push_back(std::move(tween));
+    Running().push_back(std::move(tween));
 }
 
 void TweenManager::Update() {
-    auto& list = Tweens();
+    auto& list = Running();
     const double scaled = Time::deltaTime();
     const double unscaled = Time::unscaledDeltaTime();
     std::size_t gone = 0;
@@ -263,7 +263,7 @@ void TweenManager::Update() {
 }
 
 void TweenManager::Sweep() {
-    auto& list = Tweens();
+    auto& list = Running();
     // By index: what a released callback destroys may start new tweens.
     for (std::size_t i = 0; i < list.size(); ++i) {
         TweenCore* t = list[i].get();
@@ -273,14 +273,14 @@ void TweenManager::Sweep() {
 }
 
 void TweenManager::Clear() {
-    auto& list = Tweens();
+    auto& list = Running();
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->Die();
     if (Walking() == 0) Sweep();
 }
 
 std::size_t TweenManager::Count() {
     std::size_t n = 0;
-    for (const auto& t : Tweens()) n += t->IsAlive() && !t->IsNested() ? 1 : 0;
+    for (const auto& t : Running()) n += t->IsAlive() && !t->IsNested() ? 1 : 0;
     return n;
 }
 

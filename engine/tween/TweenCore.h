@@ -132,7 +132,7 @@ public:
     // Calls fn on each top-level tween still alive; fn may kill or add tweens.
     template <class Fn>
     static void ForEachAlive(Fn&& fn) {
-        auto& list = Tweens();
+        auto& list = Running();
         WalkGuard guard;
         const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -152,7 +152,7 @@ public:
     };
 
 private:
-    static std::vector<std::shared_ptr<TweenCore>>& Tweens();
+    static std::vector<std::shared_ptr<TweenCore>>& Running();
     static int& Walking();
     static void Sweep();
 };

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTweener.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -29,7 +29,7 @@ template <class T, class Getter, class Setter>
 Tween Start(Object* target, Getter getter, Setter setter, T to, float duration) {
     auto core = std::make_shared<detail::ValueTweener<T>>(std::move(getter), std::move(setter), to, duration);
     core->SetTarget(target);
-    return DOTween::Register(std::move(core));
+    return Tweens::Register(std::move(core));
 }
 
 void SetGraphicColor(Graphic& g, Color c) {
@@ -39,7 +39,7 @@ void SetGraphicColor(Graphic& g, Color c) {
 
 }  // namespace
 
-Tween DOFade(Graphic* target, float toAlpha, float duration) {
+Tween FadeTo(Graphic* target, float toAlpha, float duration) {
     if (!Check(target)) return {};
     Ref<Graphic> g(target);
     return Start<float>(
@@ -53,7 +53,7 @@ Tween DOFade(Graphic* target, float toAlpha, float duration) {
         toAlpha, duration);
 }
 
-Tween DOColor(Graphic* target, Color to, float duration) {
+Tween ColorTo(Graphic* target, Color to, float duration) {
     if (!Check(target)) return {};
     Ref<Graphic> g(target);
     return Start<Color>(
@@ -64,7 +64,7 @@ Tween DOColor(Graphic* target, Color to, float duration) {
         to, duration);
 }
 
-Tween DOFade(SpriteRenderer* target, float toAlpha, float duration) {
+Tween FadeTo(SpriteRenderer* target, float toAlpha, float duration) {
     if (!Check(target)) return {};
     Ref<SpriteRenderer> r(target);
     return Start<float>(
@@ -75,7 +75,7 @@ Tween DOFade(SpriteRenderer* target, float toAlpha, float duration) {
         toAlpha, duration);
 }
 
-Tween DOColor(SpriteRenderer* target, Color to, float duration) {
+Tween ColorTo(SpriteRenderer* target, Color to, float duration) {
     if (!Check(target)) return {};
     Ref<SpriteRenderer> r(target);
     return Start<Color>(
@@ -86,7 +86,7 @@ Tween DOColor(SpriteRenderer* target, Color to, float duration) {
         to, duration);
 }
 
-Tween DOFade(CanvasGroup* target, float toAlpha, float duration) {
+Tween FadeTo(CanvasGroup* target, float toAlpha, float duration) {
     if (!Check(target)) return {};
     Ref<CanvasGroup> group(target);
     return Start<float>(
@@ -97,7 +97,7 @@ Tween DOFade(CanvasGroup* target, float toAlpha, float duration) {
         toAlpha, duration);
 }
 
-Tween DOAnchorPos(RectTransform* target, Vector2 to, float duration) {
+Tween AnchorPosTo(RectTransform* target, Vector2 to, float duration) {
     if (!Check(target)) return {};
     Ref<RectTransform> rt(target);
     return Start<Vector2>(
@@ -108,7 +108,7 @@ Tween DOAnchorPos(RectTransform* target, Vector2 to, float duration) {
         to, duration);
 }
 
-Tween DOAnchorPosX(RectTransform* target, float to, float duration) {
+Tween AnchorPosXTo(RectTransform* target, float to, float duration) {
     if (!Check(target)) return {};
     Ref<RectTransform> rt(target);
     return Start<float>(
@@ -119,7 +119,7 @@ Tween DOAnchorPosX(RectTransform* target, float to, float duration) {
         to, duration);
 }
 
-Tween DOAnchorPosY(RectTransform* target, float to, float duration) {
+Tween AnchorPosYTo(RectTransform* target, float to, float duration) {
     if (!Check(target)) return {};
     Ref<RectTransform> rt(target);
     return Start<float>(
@@ -130,7 +130,7 @@ Tween DOAnchorPosY(RectTransform* target, float to, float duration) {
         to, duration);
 }
 
-Tween DOSizeDelta(RectTransform* target, Vector2 to, float duration) {
+Tween SizeDeltaTo(RectTransform* target, Vector2 to, float duration) {
     if (!Check(target)) return {};
     Ref<RectTransform> rt(target);
     return Start<Vector2>(
@@ -141,7 +141,7 @@ Tween DOSizeDelta(RectTransform* target, Vector2 to, float duration) {
         to, duration);
 }
 
-Tween DOFillAmount(Image* target, float to, float duration) {
+Tween FillAmountTo(Image* target, float to, float duration) {
     if (!Check(target)) return {};
     Ref<Image> image(target);
     return Start<float>(

@@ -47,7 +47,7 @@ std::vector<float> WaypointTweener::Durations(float duration, int count, bool gr
 
 std::shared_ptr<WaypointTweener> WaypointTweener::MakePunch(Getter getter, Setter setter, Vector3 punch, float duration,
                                                             int vibrato, float elasticity) {
-    elasticity = Mathf::Clamp01(elasticity);
+    elasticity = math::Clamp01(elasticity);
     duration = std::max(0.f, duration);
     const int count = StepCount(duration, vibrato);
     float strength = punch.Magnitude();
@@ -71,14 +71,14 @@ std::shared_ptr<WaypointTweener> WaypointTweener::MakeShake(Getter getter, Sette
                                                             float duration, int vibrato, float randomness,
                                                             bool fadeOut) {
     duration = std::max(0.f, duration);
-    randomness = Mathf::Clamp(randomness, 0.f, 180.f);
+    randomness = math::Clamp(randomness, 0.f, 180.f);
     const int count = StepCount(duration, vibrato);
     std::vector<Vector3> offsets(count);
     float angle = Random::Range(0.f, 360.f);
     float factor = 1.f;
     for (int i = 0; i < count - 1; ++i) {
         if (i > 0) angle = angle - 180.f + Random::Range(-randomness, randomness);
-        const float c = std::cos(angle * Mathf::kDeg2Rad), s = std::sin(angle * Mathf::kDeg2Rad);
+        const float c = std::cos(angle * math::kDeg2Rad), s = std::sin(angle * math::kDeg2Rad);
         offsets[i] = Vector3{c * strength.x, s * strength.y, c * strength.z} * factor;
         if (fadeOut) factor -= 1.f / static_cast<float>(count);
     }

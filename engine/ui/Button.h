@@ -3,7 +3,7 @@
 #include "engine/Reflect.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(Button, Selectable)
 public:
-    class ButtonClickedEvent : public UnityEvent<> {};
+    class ButtonClickedEvent : public UiEvent<> {};
 
     // Replaceable as a whole (assign another event); the old one keeps its listeners.
     ButtonClickedEvent onClick;

@@ -102,7 +102,7 @@ void Canvas::UpdateRootPlacement() {
         // World units per screen pixel at the plane's distance.
         float viewHeight = camera->orthographic
                                ? camera->orthographicSize * 2.f
-                               : 2.f * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::kDeg2Rad);
+                               : 2.f * planeDistance * std::tan(camera->fieldOfView * 0.5f * math::kDeg2Rad);
         scale = scaleFactor_ * viewHeight / screenH;
     }
     if (!(rt->rotation() == rotation)) rt->SetRotation(rotation);

@@ -29,7 +29,7 @@ ENGINE_REGISTER_COMPONENT(CanvasGroup)
 float CanvasGroup::EffectiveAlpha(const GameObject* object) {
     float alpha = 1.f;
     ForEachGroup(object, [&alpha](const CanvasGroup& g) {
-        alpha *= Mathf::Clamp01(g.alpha);
+        alpha *= math::Clamp01(g.alpha);
         return true;
     });
     return alpha;

@@ -28,7 +28,7 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
             // Blending in log space keeps the result symmetric: half way between 2x and 0.5x is 1x.
             const float logWidth = std::log2(widthRatio);
             const float logHeight = std::log2(heightRatio);
-            return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+            return std::exp2(math::Lerp(logWidth, logHeight, matchWidthOrHeight));
         }
     }
 }

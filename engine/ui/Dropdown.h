@@ -13,7 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -45,7 +45,7 @@ public:
         std::shared_ptr<Sprite> image;
         ENGINE_FIELDS(text, image)
     };
-    class DropdownEvent : public UnityEvent<int> {};
+    class DropdownEvent : public UiEvent<int> {};
 
     static constexpr const char* kListName = "Dropdown List";
     static constexpr const char* kBlockerName = "Blocker";

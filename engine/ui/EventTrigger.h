@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Reflect.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ class EventTrigger : public Behaviour,
                      public IDeselectHandler {
     ENGINE_COMPONENT(EventTrigger, Behaviour)
 public:
-    class TriggerEvent : public UnityEvent<BaseEventData&> {};
+    class TriggerEvent : public UiEvent<BaseEventData&> {};
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         TriggerEvent callback;

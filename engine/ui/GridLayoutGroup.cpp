@@ -18,10 +18,10 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         minColumns = preferredColumns = ConstraintCount();
     } else if (constraint == Constraint::FixedRowCount) {
         minColumns = preferredColumns =
-            Mathf::CeilToInt(static_cast<float>(Count()) / static_cast<float>(ConstraintCount()) - 0.001f);
+            math::CeilToInt(static_cast<float>(Count()) / static_cast<float>(ConstraintCount()) - 0.001f);
     } else {
         minColumns = 1;
-        preferredColumns = Mathf::CeilToInt(std::sqrt(static_cast<float>(Count())));
+        preferredColumns = math::CeilToInt(std::sqrt(static_cast<float>(Count())));
     }
     const float pad = static_cast<float>(padding.horizontal());
     SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
@@ -31,7 +31,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
-        minRows = Mathf::CeilToInt(static_cast<float>(Count()) / static_cast<float>(ConstraintCount()) - 0.001f);
+        minRows = math::CeilToInt(static_cast<float>(Count()) / static_cast<float>(ConstraintCount()) - 0.001f);
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = ConstraintCount();
     } else {
@@ -41,9 +41,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         int cellCountX = 1;
         if (step > 0.f) {
             cellCountX = std::max(
-                1, Mathf::FloorToInt((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step));
+                1, math::FloorToInt((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step));
         }
-        minRows = Mathf::CeilToInt(static_cast<float>(Count()) / static_cast<float>(cellCountX));
+        minRows = math::CeilToInt(static_cast<float>(Count()) / static_cast<float>(cellCountX));
     }
     const float space =
         static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
@@ -80,7 +80,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     } else {
         auto fit = [](float available, float cell, float gap) {
             if (cell + gap <= 0.f) return INT_MAX;
-            return std::max(1, Mathf::FloorToInt((available + gap + 0.001f) / (cell + gap)));
+            return std::max(1, math::FloorToInt((available + gap + 0.001f) / (cell + gap)));
         };
         cellCountX = fit(width - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
         cellCountY = fit(height - static_cast<float>(padding.vertical()), cellSize.y, spacing.y);
@@ -94,12 +94,12 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellsPerMainAxis = cellCountX;
         actualCellCountX = std::clamp(cellCountX, 1, count);
         actualCellCountY = std::clamp(
-            cellCountY, 1, Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
+            cellCountY, 1, math::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
     } else {
         cellsPerMainAxis = cellCountY;
         actualCellCountY = std::clamp(cellCountY, 1, count);
         actualCellCountX = std::clamp(
-            cellCountX, 1, Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
+            cellCountX, 1, math::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
     }
     const Vector2 required{
         static_cast<float>(actualCellCountX) * cellSize.x + static_cast<float>(actualCellCountX - 1) * spacing.x,

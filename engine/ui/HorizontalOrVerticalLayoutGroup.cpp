@@ -105,13 +105,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float minMaxLerp = 0.f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
         minMaxLerp =
-            Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+            math::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     }
     for (std::size_t k = 0; k < count; ++k) {
         RectTransform* child = rectChildren_[reverseArrangement ? count - 1 - k : k];
         float min = 0.f, preferred = 0.f, flexible = 0.f;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-        const float childSize = Mathf::LerpUnclamped(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+        const float childSize = math::LerpUnclamped(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(child, axis, pos, childSize);
         } else {

@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -48,8 +48,8 @@ public:
         EmailAddress = 7,
         DecimalPad = 8
     };
-    class OnChangeEvent : public UnityEvent<const std::string&> {};
-    class SubmitEvent : public UnityEvent<const std::string&> {};
+    class OnChangeEvent : public UiEvent<const std::string&> {};
+    class SubmitEvent : public UiEvent<const std::string&> {};
     // (text so far, caret position, typed character) -> the character to insert, 0 to refuse it.
     using OnValidateInput = std::function<char32_t(const std::string& text, int charIndex, char32_t addedChar)>;
 

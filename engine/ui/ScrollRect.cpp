@@ -136,7 +136,7 @@ float ScrollRect::NormalizedPosition(int axis) const {
     Bounds2 view, bounds;
     ComputeBounds(view, bounds);
     const float contentSize = Along(bounds.size(), axis), viewSize = Along(view.size(), axis);
-    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) {
+    if (contentSize <= viewSize || math::Approximately(contentSize, viewSize)) {
         return Along(view.min, axis) > Along(bounds.min, axis) ? 1.f : 0.f;
     }
     return (Along(view.min, axis) - Along(bounds.min, axis)) / (contentSize - viewSize);

@@ -6,7 +6,7 @@
 #include "engine/Reflect.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ class ScrollRect : public Behaviour,
     ENGINE_COMPONENT(ScrollRect, Behaviour)
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
-    class ScrollRectEvent : public UnityEvent<Vector2> {};
+    class ScrollRectEvent : public UiEvent<Vector2> {};
 
     Ref<RectTransform> content;
     bool horizontal = true;

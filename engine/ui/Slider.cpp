@@ -55,16 +55,16 @@ void Slider::SetValue(float value) { Set(value, true); }
 void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
 
 float Slider::normalizedValue() const {
-    if (Mathf::Approximately(minValue_, maxValue_)) return 0.f;
-    return Mathf::InverseLerp(minValue_, maxValue_, value());
+    if (math::Approximately(minValue_, maxValue_)) return 0.f;
+    return math::InverseLerp(minValue_, maxValue_, value());
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(minValue_, maxValue_, value)); }
+void Slider::SetNormalizedValue(float value) { SetValue(math::Lerp(minValue_, maxValue_, value)); }
 
 float Slider::ClampValue(float input) const {
     // A reversed range (min above max) still clamps between the two.
     float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
-    float v = Mathf::Clamp(input, lo, hi);
+    float v = math::Clamp(input, lo, hi);
     if (wholeNumbers_) v = std::round(v);
     return v;
 }
@@ -124,7 +124,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     if (!ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, eventData.pressEventCamera(), local))
         return;
     local -= area.position();
-    const float v = Mathf::Clamp01((Along(local, a) - Along(offset_, a)) / size);
+    const float v = math::Clamp01((Along(local, a) - Along(offset_, a)) / size);
     SetNormalizedValue(reverseValue() ? 1.f - v : v);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     ENGINE_COMPONENT(Slider, Selectable)
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
-    class SliderEvent : public UnityEvent<float> {};
+    class SliderEvent : public UiEvent<float> {};
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;

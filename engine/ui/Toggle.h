@@ -5,7 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(Toggle, Selectable)
 public:
     enum class ToggleTransition { None = 0, Fade = 1 };
-    class ToggleEvent : public UnityEvent<bool> {};
+    class ToggleEvent : public UiEvent<bool> {};
 
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     Ref<Graphic> graphic;

@@ -13,7 +13,7 @@ struct UIVertex {
 
 // 8-bit colour of a float colour (each channel clamped to 0..1, rounded).
 inline Color32 ToColor32(Color c) {
-    auto channel = [](float v) { return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.f)); };
+    auto channel = [](float v) { return static_cast<std::uint8_t>(math::RoundToInt(math::Clamp01(v) * 255.f)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 

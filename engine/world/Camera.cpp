@@ -46,7 +46,7 @@ float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_
 
 float Camera::HalfHeightAt(float z) const {
     if (orthographic) return orthographicSize;
-    return z * std::tan(fieldOfView * 0.5f * Mathf::kDeg2Rad);
+    return z * std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

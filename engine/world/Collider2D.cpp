@@ -27,7 +27,7 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 float SqrDistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
     Vector2 ab = b - a;
     float len2 = ab.SqrMagnitude();
-    float t = len2 > 0 ? Mathf::Clamp01(Vector2::Dot(p - a, ab) / len2) : 0.f;
+    float t = len2 > 0 ? math::Clamp01(Vector2::Dot(p - a, ab) / len2) : 0.f;
     return (a + ab * t - p).SqrMagnitude();
 }
 

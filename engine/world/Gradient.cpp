@@ -42,7 +42,7 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<Gradien
 }
 
 Color Gradient::Evaluate(float time) const {
-    float t = Mathf::Clamp01(time);
+    float t = math::Clamp01(time);
     Color out = Color::white();
     if (!colorKeys.empty()) {
         std::vector<GradientColorKey> scratch;
@@ -55,7 +55,7 @@ Color Gradient::Evaluate(float time) const {
         std::vector<GradientAlphaKey> scratch;
         out.a = Sample(
             Sorted(alphaKeys, scratch), t, mode, [](const GradientAlphaKey& k) { return k.alpha; },
-            [](float a, float b, float f) { return Mathf::Lerp(a, b, f); });
+            [](float a, float b, float f) { return math::Lerp(a, b, f); });
     }
     return out;
 }

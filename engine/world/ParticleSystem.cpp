@@ -135,7 +135,7 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
 Vector3 ParticleSystem::EmitterDirection(Vector3& offset) {
     offset = Vector3{};
     if (!shape.enabled) return Vector3::forward();
-    float angle = Random::Range(0.f, 360.f) * Mathf::kDeg2Rad;
+    float angle = Random::Range(0.f, 360.f) * math::kDeg2Rad;
     Vector3 direction{std::cos(angle), std::sin(angle), 0.f};
     if (shape.radius > 0.f) offset = direction * (shape.radius * Random::Value());
     return direction;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "foundation/GameLog.h"
+#include "foundation/util/GameLog.h"
 #include "reward/core/PlatformUtil.h"
 
 namespace {

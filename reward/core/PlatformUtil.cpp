@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/Engine.h"
-#include "foundation/GameLog.h"
+#include "foundation/util/GameLog.h"
 #include "reward/core/SDKGaming.h"
 
 PlatformUtil* PlatformUtil::GetInstance() {

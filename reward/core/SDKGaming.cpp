@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "foundation/GameLog.h"
+#include "foundation/util/GameLog.h"
 
 ENGINE_REGISTER_COMPONENT(SDKGaming)
 

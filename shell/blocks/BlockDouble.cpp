@@ -4,11 +4,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/CountdownManager.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/GameScheduler.h"
-#include "foundation/PanelManager.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/panels/PanelManager.h"
+#include "foundation/time/CountdownManager.h"
+#include "foundation/time/GameScheduler.h"
 #include "shell/RewardVideo.h"
 
 PANEL_REGISTER_HANDLER(BlockDouble, OnInitDouble)

@@ -1,6 +1,6 @@
 #include "shell/sdk/ExtendsViewListener.h"
 
-#include "foundation/GameLog.h"
+#include "foundation/util/GameLog.h"
 #include "shell/sdk/SDKAdapter.h"
 
 void ExtendsViewListener::OnFail(const std::string& error) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "foundation/GameLog.h"
-#include "foundation/LocaleManager.h"
+#include "foundation/locale/LocaleManager.h"
+#include "foundation/util/GameLog.h"
 #include "shell/sdk/ExtendsViewListener.h"
 
 void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "foundation/GameLog.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/util/GameLog.h"
 
 ENGINE_REGISTER_COMPONENT(SDKManager)
 

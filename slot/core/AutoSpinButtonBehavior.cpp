@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "foundation/ButtonPressExtensions.h"
-#include "foundation/GameLog.h"
+#include "foundation/ui/ButtonPressExtensions.h"
+#include "foundation/util/GameLog.h"
 #include "slot/core/SlotControls.h"
-#include "slot/presentation/SceneButton.h"
+#include "slot/presentation/input/SceneButton.h"
 
 ENGINE_REGISTER_COMPONENT(AutoSpinButtonBehavior)
 

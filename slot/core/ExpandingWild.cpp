@@ -6,7 +6,7 @@
 #include "slot/core/RayCaster.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotSymbol.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(ExpandingWild)
 

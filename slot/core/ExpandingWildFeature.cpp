@@ -4,13 +4,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
-#include "foundation/TweenHelpers.h"
+#include "foundation/effects/TweenHelpers.h"
 #include "slot/core/ExpandingWild.h"
 #include "slot/core/RayCaster.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotSymbol.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(ExpandingWildFeature)
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/world/TextMesh.h"
-#include "slot/presentation/SceneButton.h"
+#include "slot/presentation/input/SceneButton.h"
 
 ENGINE_REGISTER_COMPONENT(HoldFeature)
 

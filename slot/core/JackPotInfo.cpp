@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "engine/world/TextMesh.h"
-#include "foundation/CommonEvents.h"
-#include "foundation/NumberFormatter.h"
+#include "foundation/events/CommonEvents.h"
+#include "foundation/text/NumberFormatter.h"
 
 ENGINE_REGISTER_COMPONENT(JackPotInfo)
 

@@ -6,11 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
-#include "foundation/NumberFormatter.h"
+#include "foundation/text/NumberFormatter.h"
 #include "slot/core/SlotPlayer.h"
-#include "slot/presentation/GuiController.h"
-#include "slot/presentation/ProgressSlider.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/hud/ProgressSlider.h"
+#include "slot/presentation/popups/GuiController.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(LevelGUIController)
 ENGINE_REGISTER_COMPONENT(LevelXP_PU)

@@ -11,8 +11,8 @@
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "engine/Routine.h"
-#include "foundation/CommonExtensions.h"
-#include "slot/presentation/PopUpsController.h"
+#include "foundation/text/CommonExtensions.h"
+#include "slot/presentation/popups/PopUpsController.h"
 
 namespace engine {
 class Text;

@@ -17,7 +17,7 @@
 #include "engine/Reflect.h"
 #include "slot/core/LineWin.h"
 #include "slot/core/WinCalcData.h"
-#include "slot/presentation/TouchPadEventArgs.h"
+#include "slot/presentation/input/TouchPadEventArgs.h"
 
 namespace engine {
 class TextMesh;

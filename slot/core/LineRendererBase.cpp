@@ -4,9 +4,9 @@
 #include "engine/GameObject.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/RayCaster.h"
-#include "slot/presentation/LineCreator.h"
-#include "slot/presentation/LinesController.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/lines/LineCreator.h"
+#include "slot/presentation/lines/LinesController.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(LineRendererBase)
 

@@ -3,7 +3,7 @@
 #include "slot/core/SlotSymbol.h"
 
 LineWin::LineWin(std::shared_ptr<SymbolList> symbols, int freeSpins, int pay, int payMult, int freeSpinsMult,
-                 std::optional<engine::UnityEvent<>> winEvent)
+                 std::optional<engine::UiEvent<>> winEvent)
     : symbols_(std::move(symbols)),
       freeSpins_(freeSpins),
       pay_(pay),

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 class SlotSymbol;
 
@@ -26,7 +26,7 @@ public:
     LineWin() = default;
     // Keeps the list itself (not a copy); an absent list gives empty ids.
     LineWin(std::shared_ptr<SymbolList> symbols, int freeSpins, int pay, int payMult, int freeSpinsMult,
-            std::optional<engine::UnityEvent<>> winEvent);
+            std::optional<engine::UiEvent<>> winEvent);
     // Shares the other's symbol list and takes the ids afresh from it.
     LineWin(const LineWin& other);
     LineWin& operator=(const LineWin& other);
@@ -45,7 +45,7 @@ public:
     int PayMult() const { return payMult_; }
     int FreeSpinsMult() const { return freeSpinsMult_; }
     // The paying row's win event; null when there is none.
-    const engine::UnityEvent<>* WinEvent() const { return winEvent_ ? &*winEvent_ : nullptr; }
+    const engine::UiEvent<>* WinEvent() const { return winEvent_ ? &*winEvent_ : nullptr; }
     const std::vector<int>& SymbolsIDs() const { return symbolsIDs_; }
 
     // The lead text followed by every symbol's sprite name (a placeholder for a missing one).
@@ -63,6 +63,6 @@ private:
     int pay_ = 0;
     int payMult_ = 1;
     int freeSpinsMult_ = 1;
-    std::optional<engine::UnityEvent<>> winEvent_;
+    std::optional<engine::UiEvent<>> winEvent_;
     std::vector<int> symbolsIDs_;
 };

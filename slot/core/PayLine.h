@@ -9,7 +9,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Reflect.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 class SlotController;
 class SlotIcon;
@@ -57,7 +57,7 @@ public:
     std::vector<int> line;
     int pay = 0;
     int freeSpins = 0;
-    engine::UnityEvent<> winEvent;  // scene event, not part of the JSON copy
+    engine::UiEvent<> winEvent;  // scene event, not part of the JSON copy
     int payMult = 1;
     int freeSpinsMult = 1;
     ENGINE_FIELDS(line, pay, freeSpins, payMult, freeSpinsMult)
@@ -75,7 +75,7 @@ public:
     int freeSpins = 0;
     int payMult = 1;
     int freeSpinsMult = 1;
-    engine::UnityEvent<> winEvent;
+    engine::UiEvent<> winEvent;
     ENGINE_FIELDS(scattersCount, pay, freeSpins, payMult, freeSpinsMult)
 };
 

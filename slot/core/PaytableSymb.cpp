@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/ImageExtensions.h"
+#include "foundation/ui/ImageExtensions.h"
 
 ENGINE_REGISTER_COMPONENT(PaytableSymb)
 

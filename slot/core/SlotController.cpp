@@ -6,22 +6,19 @@
 #include "engine/JsonUtility.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "foundation/AuManager.h"
-#include "foundation/CommonEvents.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/GameLog.h"
-#include "foundation/LevelConfig.h"
-#include "foundation/PlayerData.h"
-#include "shell/blocks/BlockCollect.h"
-#include "shell/blocks/BlockDouble.h"
-#include "shell/blocks/BlockSlot.h"
-#include "shell/panels/PanelScatter.h"
-#include "shell/sdk/SDKManager.h"
+#include "foundation/audio/AuManager.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/events/CommonEvents.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/util/GameLog.h"
+#include "slot/core/CoinMath.h"
 #include "slot/core/GameConstants.h"
 #include "slot/core/HoldFeature.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/ListWrapper.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/ReelStopGenerator.h"
 #include "slot/core/SlotControls.h"
@@ -35,9 +32,9 @@
 #include "slot/core/WildFeature.h"
 #include "slot/core/WinController.h"
 #include "slot/core/WinSymbolBehavior.h"
-#include "slot/presentation/GuiController.h"
-#include "slot/presentation/ParallelTween.h"
-#include "slot/presentation/SoundMaster.h"
+#include "slot/presentation/popups/GuiController.h"
+#include "slot/presentation/sound/SoundMaster.h"
+#include "slot/presentation/tween/ParallelTween.h"
 
 ENGINE_REGISTER_COMPONENT(SlotController)
 
@@ -110,7 +107,7 @@ void SlotController::Start() {
     }));
     subscriptions_.push_back(WinCoinsEvent.SubscribeScoped([this](double coins) {
         if (CommonEvents::SlotWinCoinsEvent.Count() > 0)
-            CommonEvents::SlotWinCoinsEvent.Invoke(machineID, static_cast<std::int64_t>(static_cast<int>(coins)));
+            CommonEvents::SlotWinCoinsEvent.Invoke(machineID, CoinMath::ToInt64(coins));
     }));
 }
 
@@ -279,28 +276,28 @@ bool MiniGameRunning() {
 }
 
 bool Collecting() {
-    BlockCollect* block = BlockCollect::Instance();
-    return block && block->Collecting;
+    const CollectService* block = CollectService::Current();
+    return block && block->IsCollecting();
 }
 
 bool SlotBlockAnimating() {
-    BlockSlot* block = BlockSlot::Instance();
-    return block && block->Animating;
+    const SlotBlockService* block = SlotBlockService::Current();
+    return block && block->IsAnimating();
 }
 
 bool ScatterPanelOpen() {
-    PanelScatter* panel = PanelScatter::Instance();
-    return panel && panel->activeSelf();
+    const ScatterService* panel = ScatterService::Current();
+    return panel && panel->IsPanelOpen();
 }
 
 bool DoubleWins() {
-    if (BlockDouble* block = BlockDouble::Instance()) return block->IsDouble;
+    if (const DoubleService* block = DoubleService::Current()) return block->IsDoubling();
     GameLog::LogWarning(kNoDoubleBlock);
     return false;
 }
 
 void ValidateBetLevel() {
-    if (BlockSlot* block = BlockSlot::Instance())
+    if (SlotBlockService* block = SlotBlockService::Current())
         block->ValidateBetLevel(false);
     else
         GameLog::LogWarning(kNoSlotBlock);
@@ -314,7 +311,7 @@ bool NotifyFreeGamesEnd(const SlotControls* ctrl, bool isFreeSpin, int freeGames
 }
 
 void SpinFinished(bool win) {
-    if (SDKManager* sdk = SDKManager::Instance())
+    if (SpinHookService* sdk = SpinHookService::Current())
         sdk->OnSpinFinish(win);
     else
         GameLog::LogWarning(kNoSdkManager);
@@ -439,7 +436,7 @@ engine::Routine SlotController::SpinRoundRoutine(bool endless) {
     ShowSpinLook(isFreeSpin_              ? SpinButtonBehavior::kFreeLook
                  : (ctrl && ctrl->Auto()) ? SpinButtonBehavior::kAutoLook
                                           : SpinButtonBehavior::kBusyLook);
-    if (SDKManager* sdk = SDKManager::Instance())
+    if (SpinHookService* sdk = SpinHookService::Current())
         sdk->OnSpinClick(false);
     else
         GameLog::LogWarning(kNoSdkManager);
@@ -489,25 +486,26 @@ engine::Routine SlotController::SpinRoundRoutine(bool endless) {
         AnyWinEvent.Invoke();
         std::int64_t jackpots = 0;
         for (const auto& jp : winJackPots_)
-            if (jp && jp->Amount() >= 1) jackpots += jp->Amount();
+            if (jp && jp->Amount() >= 1) jackpots = CoinMath::SaturatingAdd(jackpots, jp->Amount());
+        // The multiplier may already stand at the 64-bit limit: every product and sum saturates.
         const std::int64_t multiplier = win->GetPayMultiplier();
-        const double baseWin = static_cast<double>(jackpots) +
-                               static_cast<double>(win->GetLineWinCoins() * multiplier) +
-                               static_cast<double>(win->GetScatterWinCoins() * multiplier);
+        const double baseWin = static_cast<double>(CoinMath::SaturatingAdd(
+            jackpots, CoinMath::SaturatingAdd(CoinMath::SaturatingMul(win->GetLineWinCoins(), multiplier),
+                                              CoinMath::SaturatingMul(win->GetScatterWinCoins(), multiplier))));
         if (baseWin > 0) WinCoinsEvent.Invoke(baseWin);
         const int freeSpins = win->GetWinFreeSpins();
         if (freeSpins > 0) FreeSpinWinEvent.Invoke(freeSpins);
         const bool isDouble = DoubleWins();
-        const float winLevel = GameConstants::GetWinLevel(static_cast<std::int64_t>((isDouble ? 2 : 1) * baseWin), 0);
+        const float winLevel = GameConstants::GetWinLevel(CoinMath::ToInt64((isDouble ? 2 : 1) * baseWin), 0);
         const double betLevel = isDouble ? 2.0 * spinBetLevel_ : spinBetLevel_;
-        const auto statisticCoins = static_cast<std::int64_t>(baseWin * betLevel);
+        const std::int64_t statisticCoins = CoinMath::ToInt64(baseWin * betLevel);
         SpinStatistics::Add(StatisticData(static_cast<double>(spinTotalBet_), static_cast<double>(statisticCoins),
                                           isFreeSpin_, win->GetWinLines(), win->scatterWin(), &winJackPots_));
         GameLog::Log(kWinLog, statisticCoins, betLevel, winLevel);
         // The handler enters the win state, whose show takes its first step before we go on.
         EndWinCalcEvent.Invoke(true);
         isWin = true;
-        resultCoins = static_cast<std::int64_t>(baseWin * spinBetLevel_);
+        resultCoins = CoinMath::ToInt64(baseWin * spinBetLevel_);
         hasFreeSpin = freeSpins > 0;
     } else {
         GameLog::Log(kLossLog, spinCount_);
@@ -553,7 +551,7 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
         engine::Ref<JackPot> jp = winJackPots_[i];
         if (!jp || jp->Amount() < 1) continue;
         const std::int64_t amount = jp->Amount();
-        jackPotWinCoins_ += amount;
+        jackPotWinCoins_ = CoinMath::SaturatingAdd(jackPotWinCoins_, amount);
         if (player) {
             player->SetWinCoinsCount(jackPotWinCoins_);
             player->AddCoins(static_cast<double>(amount));
@@ -573,10 +571,10 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
 
     ctrl = controls.Get();
     win = winController.Get();
-    const std::int64_t coins = win ? win->GetWinCoins() * win->GetPayMultiplier() : 0;
-    const float winLevel = GameConstants::GetWinLevel((isDouble ? 2 : 1) * coins, 0);
+    const std::int64_t coins = win ? CoinMath::SaturatingMul(win->GetWinCoins(), win->GetPayMultiplier()) : 0;
+    const float winLevel = GameConstants::GetWinLevel(CoinMath::SaturatingMul(isDouble ? 2 : 1, coins), 0);
     const double betLevel = isDouble ? 2.0 * spinBetLevel_ : spinBetLevel_;
-    const auto winCoins = static_cast<std::int64_t>(betLevel * static_cast<double>(coins));
+    const std::int64_t winCoins = CoinMath::ToInt64(betLevel * static_cast<double>(coins));
     GameLog::Log(kWinLog, winCoins, betLevel, winLevel);
     // The counter already holds the jackpots (set as each was paid): add the line and scatter win once.
     if (player) player->AddWinCoins(winCoins);
@@ -625,7 +623,7 @@ engine::Routine SlotController::WinShowRoutine(std::function<void()> completion)
     win = winController.Get();
     if (const LineWin* scatter = win ? win->scatterWin() : nullptr; scatter && scatter->WinEvent()) {
         // Copied: the evaluator's records may be reset while the bonus game runs.
-        const engine::UnityEvent<> scatterEvent = *scatter->WinEvent();
+        const engine::UiEvent<> scatterEvent = *scatter->WinEvent();
         co_await engine::WaitForSeconds(kScatterBonusWait);
         if (SlotEvents* events = SlotEvents::Instance(); events && controls)
             events->SetMiniGameBetLevel(controls->BetLevel());

@@ -21,12 +21,12 @@
 #include "slot/core/PayLine.h"
 #include "slot/core/SlotIcon.h"
 #include "slot/core/StateMachine.h"
-#include "slot/presentation/EaseAnim.h"
+#include "slot/presentation/tween/EaseAnim.h"
 
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 class JackPot;
 class MegaWinCfg;
 class PopUpsController;
@@ -86,12 +86,11 @@ public:
     double testLineBet = 0.004;
     ENGINE_FIELDS(machineID, controls, winController, slotIcons, winSymbolBehaviors, payTable, scatter_id, wild_id,
                   wildFeature, useWild, useScatter, scatterPayTable, particlesStars, slotGroupsBeh, topJumpTarget,
-                  bottomJumpTarget, tilesCount,
-                  useWildInFirstPosition, spinSound, looseSound, winCoinsSound, winFreeSpinSound, tileTemplate,
-                  BigWinTemplate, FreeGamesPUTemplate, inRotType, inRotTime, inRotAngle, outRotType, outRotTime, outRotAngle, mainRotateType, mainRotateTime,
-                  mainRotateTimeRandomize, winLineFlashing, winSymbolParticles, debugPredictSymbols,
-                  useLineBetProgressMultiplier, loseSpinLevelProgress, winSpinLevelProgress, printStatistics,
-                  payTableJsonString, testLineBet)
+                  bottomJumpTarget, tilesCount, useWildInFirstPosition, spinSound, looseSound, winCoinsSound,
+                  winFreeSpinSound, tileTemplate, BigWinTemplate, FreeGamesPUTemplate, inRotType, inRotTime, inRotAngle,
+                  outRotType, outRotTime, outRotAngle, mainRotateType, mainRotateTime, mainRotateTimeRandomize,
+                  winLineFlashing, winSymbolParticles, debugPredictSymbols, useLineBetProgressMultiplier,
+                  loseSpinLevelProgress, winSpinLevelProgress, printStatistics, payTableJsonString, testLineBet)
 
     // Child names of the three machine variants (base, 1,200,000 and 1,600,000 coins) and of the
     // forced-outcome child inside each.

@@ -9,8 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "foundation/GameLog.h"
-#include "foundation/TextOf.h"
+#include "foundation/text/TextOf.h"
+#include "foundation/util/GameLog.h"
 #include "slot/core/AutoSpinButtonBehavior.h"
 #include "slot/core/GameConstants.h"
 #include "slot/core/LineBehavior.h"
@@ -24,7 +24,7 @@
 #include "slot/core/Triple.h"
 #include "slot/core/TripleComboCounter.h"
 #include "slot/core/WinController.h"
-#include "slot/presentation/LinesController.h"
+#include "slot/presentation/lines/LinesController.h"
 
 namespace {
 

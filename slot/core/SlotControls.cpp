@@ -6,10 +6,10 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
-#include "foundation/AnimUtil.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/effects/AnimUtil.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "slot/core/AutoSpinButtonBehavior.h"
 #include "slot/core/GameConstants.h"
 #include "slot/core/HoldFeature.h"
@@ -18,8 +18,8 @@
 #include "slot/core/SlotMenuController.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SpinButtonBehavior.h"
-#include "slot/presentation/LinesController.h"
-#include "slot/presentation/SceneButton.h"
+#include "slot/presentation/input/SceneButton.h"
+#include "slot/presentation/lines/LinesController.h"
 
 ENGINE_REGISTER_COMPONENT(SlotControls)
 

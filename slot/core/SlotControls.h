@@ -16,8 +16,8 @@
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "engine/Routine.h"
-#include "foundation/CommonExtensions.h"
-#include "foundation/LongCounterTween.h"
+#include "foundation/effects/LongCounterTween.h"
+#include "foundation/text/CommonExtensions.h"
 
 namespace engine {
 class Text;

@@ -4,20 +4,19 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "foundation/AnimUtil.h"
-#include "foundation/AuManager.h"
-#include "foundation/CommonExtensions.h"
-#include "foundation/GameLog.h"
-#include "foundation/PlayerData.h"
-#include "foundation/ResUtil.h"
-#include "shell/MinerAnimUtil.h"
-#include "shell/sdk/SDKAdapter.h"
+#include "foundation/audio/AuManager.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/effects/AnimUtil.h"
+#include "foundation/text/CommonExtensions.h"
+#include "foundation/util/GameLog.h"
+#include "foundation/util/ResUtil.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/SlotPlayer.h"
-#include "slot/presentation/FortuneWheelInstantiator.h"
-#include "slot/presentation/GuiController.h"
-#include "slot/presentation/PopUpsController.h"
-#include "slot/presentation/SoundMaster.h"
-#include "slot/presentation/WheelController.h"
+#include "slot/presentation/popups/GuiController.h"
+#include "slot/presentation/popups/PopUpsController.h"
+#include "slot/presentation/sound/SoundMaster.h"
+#include "slot/presentation/wheel/FortuneWheelInstantiator.h"
+#include "slot/presentation/wheel/WheelController.h"
 
 ENGINE_REGISTER_COMPONENT(SlotEvents)
 
@@ -53,9 +52,12 @@ void SlotEvents::ShowFortuneWheel(bool) {
         GameLog::LogWarning(kNoInstantiatorLog);
         return;
     }
+    const VantorFW::WheelController* before = instantiator->fortuneWheel.Get();
     instantiator->Create(miniGameBetLevel_, autoStartMiniGame);
-    if (VantorFW::WheelController* wheel = instantiator->fortuneWheel.Get())
+    if (VantorFW::WheelController* wheel = instantiator->fortuneWheel.Get()) {
+        if (wheel != before) ownWheel_ = wheel;
         wheel->SetBlocked(autoStartMiniGame, autoStartMiniGame);
+    }
 }
 
 void SlotEvents::ShowChestMiniGame() {
@@ -74,6 +76,9 @@ void SlotEvents::AddLevelProgress(float progress) {
 }
 
 void SlotEvents::OnWheelResult(int coins) {
+    // The shared instantiator also relays the daily spin's wheels, which pay themselves.
+    const VantorFW::FortuneWheelInstantiator* instantiator = Instantiator.Get();
+    if (!ownWheel_ || !instantiator || instantiator->fortuneWheel.Get() != ownWheel_.Get()) return;
     AuManager::PlaySound(kWheelWinSound);
     const engine::Vector3 target = ResUtil::GetVar<engine::Vector3>(kCoinTargetKey);
     // Only static services below: the hub may be gone when the coins land.
@@ -81,7 +86,10 @@ void SlotEvents::OnWheelResult(int coins) {
         PlayerData& player = PlayerData::I();
         player.SetGold(player.Gold() + coins);
         const engine::Vector3 at{target.x + kScoreOffsetX, target.y + kScoreOffsetY, target.z};
-        MinerAnimUtil::MinerScoreAnim(at, std::string(kScorePrefix) + CommonExtensions::CurrencyFmt(coins));
-        SDKAdapter::OpenPopupBox();
+        const std::string score = std::string(kScorePrefix) + CommonExtensions::CurrencyFmt(coins);
+        if (PayoutService* payout = PayoutService::Current())
+            payout->OnBonusPayout(at, score);
+        else
+            GameLog::LogWarning(kNoPayoutService);
     });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Where the machine's scatter wins land: the scene binds the scatter pay rows' win events to these
 // operations, which start the bonus games (the fortune wheel or the chest popup) or add level
-// progress. It also pays the wheel's result: coins fly to the balance, are added to it and a score
-// text floats up. The win show sets the bonus bet level here and waits while a wheel is open.
+// progress. It also pays the result of a wheel it opened: coins fly to the balance, are added to it
+// and a score text floats up (the daily spin pays its own wheels). The win show sets the bonus bet level here and waits
+// while a wheel is open.
 #include <memory>
 #include <string_view>
 
@@ -14,7 +15,8 @@
 
 namespace VantorFW {
 class FortuneWheelInstantiator;
-}
+class WheelController;
+}  // namespace VantorFW
 class PopUpsController;
 
 class SlotEvents : public engine::Behaviour {
@@ -33,6 +35,7 @@ public:
     static constexpr std::string_view kNoPlayerLog = "SlotEvents: no slot player; level progress skipped";
     static constexpr std::string_view kNoInstantiatorLog = "SlotEvents: no fortune wheel instantiator";
     static constexpr std::string_view kNoGuiLog = "SlotEvents: no popup manager; chest game skipped";
+    static constexpr std::string_view kNoPayoutService = "SlotEvents: no payout service; score text skipped";
 
     engine::Ref<PopUpsController> chestsTemplate;
     engine::Ref<VantorFW::FortuneWheelInstantiator> Instantiator;
@@ -66,5 +69,6 @@ private:
 
     static inline engine::Ref<SlotEvents> instance_;
     float miniGameBetLevel_ = 1.f;
+    engine::Ref<VantorFW::WheelController> ownWheel_;
     engine::EventSubscription wheelResult_;
 };

@@ -10,13 +10,13 @@
 #include "engine/JsonUtility.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "foundation/AuManager.h"
-#include "foundation/GameScheduler.h"
+#include "foundation/audio/AuManager.h"
+#include "foundation/time/GameScheduler.h"
 #include "slot/core/ListWrapper.h"
 #include "slot/core/RayCaster.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotSymbol.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(SlotGroupBehavior)
 
@@ -139,7 +139,7 @@ bool SlotGroupBehavior::BuildReel(const std::vector<SlotIcon>& icons, int tileCo
         filledSteps_ = 0;
         FillTiles(-d);
         filledSteps_ = 0;
-        topTile_ = Wrap(topTile_ + std::abs(engine::Mathf::RoundToInt(d / tileAngle_)), tileCount_);
+        topTile_ = Wrap(topTile_ + std::abs(engine::math::RoundToInt(d / tileAngle_)), tileCount_);
         Turn(-d);
         currOrderPosition_ = p;
     }
@@ -168,7 +168,7 @@ float SlotGroupBehavior::GetAngleToPosition(int target) const {
 
 void SlotGroupBehavior::FillTiles(float angle) {
     if (tileCount_ < 1 || tileAngle_ <= 0.f) return;
-    const int b = std::abs(engine::Mathf::RoundToInt(angle / tileAngle_));
+    const int b = std::abs(engine::math::RoundToInt(angle / tileAngle_));
     bool passedLast = false;
     for (int i = topTile_ + filledSteps_; i < topTile_ + b + kRefillMargin + 1; ++i) {
         const int tileIndex = Wrap(i, tileCount_);
@@ -312,7 +312,7 @@ void SlotGroupBehavior::MainTurn(const std::shared_ptr<ReelSpinRun>& run, TweenC
             run->lastValue = end;
             self->FillTiles(run->mainAngle);
             self->topTile_ =
-                Wrap(self->topTile_ + std::abs(engine::Mathf::RoundToInt(run->mainAngle / self->tileAngle_)),
+                Wrap(self->topTile_ + std::abs(engine::math::RoundToInt(run->mainAngle / self->tileAngle_)),
                      self->tileCount_);
             if (self->debugTiles_) self->MarkTopTile();
             next();

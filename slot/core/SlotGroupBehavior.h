@@ -20,8 +20,8 @@
 #include "engine/Reflect.h"
 #include "slot/core/SlotIcon.h"
 #include "slot/core/Triple.h"
-#include "slot/presentation/EaseAnim.h"
-#include "slot/presentation/TweenSequence.h"
+#include "slot/presentation/tween/EaseAnim.h"
+#include "slot/presentation/tween/TweenSequence.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "slot/core/SlotMenuController.h"
 
-#include "slot/presentation/SceneLoader.h"
+#include "slot/presentation/scenes/SceneLoader.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/PlayerData.h"
 
 ENGINE_REGISTER_COMPONENT(SlotPlayer)
 

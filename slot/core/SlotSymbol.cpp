@@ -6,11 +6,11 @@
 #include "engine/Time.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
-#include "foundation/ResUtil.h"
+#include "foundation/util/ResUtil.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/WinSymbolBehavior.h"
-#include "slot/presentation/IconSpriteDeformerMesh.h"
+#include "slot/presentation/curves/IconSpriteDeformerMesh.h"
 
 ENGINE_REGISTER_COMPONENT(SlotSymbol)
 

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/TextMesh.h"
-#include "foundation/GameScheduler.h"
+#include "foundation/time/GameScheduler.h"
 #include "slot/core/SlotControls.h"
-#include "slot/presentation/SceneButton.h"
+#include "slot/presentation/input/SceneButton.h"
 
 ENGINE_REGISTER_COMPONENT(SpinButtonBehavior)
 

@@ -8,8 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "foundation/LevelConfig.h"
-#include "foundation/NumberFormatter.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/text/NumberFormatter.h"
 #include "slot/core/SlotPlayer.h"
 
 namespace {

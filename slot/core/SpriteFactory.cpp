@@ -4,7 +4,7 @@
 #include "engine/Instantiate.h"
 #include "engine/world/Material.h"
 #include "engine/world/SpriteRenderer.h"
-#include "foundation/AnimEndCallback.h"
+#include "foundation/effects/AnimEndCallback.h"
 
 engine::SpriteRenderer* SpriteFactory::CreateSpriteRenderer(engine::Transform* parent,
                                                             std::shared_ptr<engine::Sprite> sprite,

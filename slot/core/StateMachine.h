@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/GameLog.h"
+#include "foundation/util/GameLog.h"
 #include "slot/core/State.h"
 
 template <class T>

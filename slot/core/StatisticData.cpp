@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "foundation/NumberFormatter.h"
+#include "foundation/text/NumberFormatter.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/LineBehavior.h"
 

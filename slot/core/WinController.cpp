@@ -4,8 +4,9 @@
 #include <limits>
 
 #include "engine/GameObject.h"
-#include "foundation/GameLog.h"
-#include "foundation/TweenHelpers.h"
+#include "foundation/effects/TweenHelpers.h"
+#include "foundation/util/GameLog.h"
+#include "slot/core/CoinMath.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/PayLine.h"
@@ -14,27 +15,15 @@
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotSymbol.h"
-#include "slot/presentation/LinesController.h"
-#include "slot/presentation/ParallelTween.h"
+#include "slot/presentation/lines/LinesController.h"
+#include "slot/presentation/tween/ParallelTween.h"
 
 ENGINE_REGISTER_COMPONENT(WinController)
 
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kMax : kMin;
-    return r;
-}
-
-std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) return (a < 0) == (b < 0) ? kMax : kMin;
-    return r;
-}
+constexpr auto SaturatingAdd = &CoinMath::SaturatingAdd;
+constexpr auto SaturatingMul = &CoinMath::SaturatingMul;
 
 // Pay multipliers (and the scatter's free-spins multiplier): 2 or more counts, anything else 1.
 std::int64_t F(int v) { return v >= 2 ? v : 1; }
@@ -206,8 +195,8 @@ void WinController::StartLineEvents() {
     }
     for (const auto& line : winning) {
         if (!line || !line->win) continue;
-        if (const engine::UnityEvent<>* event = line->win->WinEvent()) {
-            const engine::UnityEvent<> copy = *event;  // the handler may replace the win
+        if (const engine::UiEvent<>* event = line->win->WinEvent()) {
+            const engine::UiEvent<> copy = *event;  // the handler may replace the win
             copy.Invoke();
         }
     }

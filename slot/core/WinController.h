@@ -24,7 +24,7 @@
 #include "engine/Reflect.h"
 #include "slot/core/LineWin.h"
 #include "slot/core/WinCalcData.h"
-#include "slot/presentation/TweenSequence.h"
+#include "slot/presentation/tween/TweenSequence.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SpriteFactory.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(WinJumpBehavior)
 

@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "slot/core/WinSymbolBehavior.h"
-#include "slot/presentation/TweenSequence.h"
+#include "slot/presentation/tween/TweenSequence.h"
 
 namespace engine {
 class GameObject;

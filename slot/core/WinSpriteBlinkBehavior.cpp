@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/world/SpriteRenderer.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(WinSpriteBlinkBehavior)
 

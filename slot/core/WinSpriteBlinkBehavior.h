@@ -5,7 +5,7 @@
 
 #include "engine/Reflect.h"
 #include "slot/core/WinSymbolBehavior.h"
-#include "slot/presentation/TweenSequence.h"
+#include "slot/presentation/tween/TweenSequence.h"
 
 class WinSpriteBlinkBehavior : public WinSymbolBehavior {
     ENGINE_COMPONENT(WinSpriteBlinkBehavior, WinSymbolBehavior)

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "slot/core/SlotSymbol.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 ENGINE_REGISTER_COMPONENT(WinSpriteScaleBehavior)
 

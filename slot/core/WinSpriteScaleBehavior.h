@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Reflect.h"
 #include "slot/core/WinSymbolBehavior.h"
-#include "slot/presentation/TweenSequence.h"
+#include "slot/presentation/tween/TweenSequence.h"
 
 class WinSpriteScaleBehavior : public WinSymbolBehavior {
     ENGINE_COMPONENT(WinSpriteScaleBehavior, WinSymbolBehavior)

@@ -76,4 +76,28 @@ TEST_F(GameMainTest, SpinRunRejectsBadCounts) {
     EXPECT_EQ(RunGame({"--spins", "3", "--assets", SLOT_TEST_ASSET_DIR, "--scene", "Boot"}), 1);
 }
 
+TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--spins", "0"}, "slotgame: --spins needs a whole number of 1 or more"},
+        {{"--spins", "many"}, "slotgame: --spins needs a whole number of 1 or more"},
+        {{"--frames", "-1"}, "slotgame: --frames needs a whole number of 0 or more"},
+        {{"--seed", "99999999999"}, "slotgame: --seed needs a whole number from 0 to 4294967295"},
+        {{"--data-dir"}, "slotgame: --data-dir needs a value"},
+        {{"--bogus", "1"}, "slotgame: unknown option --bogus"},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RunGame(c.args), 2);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind(c.message, 0), 0u) << err;
+        EXPECT_NE(err.find("usage: slotgame"), std::string::npos) << err;
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame({"--help"}), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().rfind("usage: slotgame", 0), 0u);
+}
+
 }  // namespace

@@ -9,8 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Promise.h"
 #include "engine/Random.h"
-#include "foundation/AnimUtil.h"
-#include "foundation/GameScheduler.h"
+#include "foundation/effects/AnimUtil.h"
+#include "foundation/time/GameScheduler.h"
 
 namespace foundationtest {
 

@@ -13,7 +13,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
-#include "foundation/GameTime.h"
+#include "foundation/time/GameTime.h"
 
 namespace foundationtest {
 

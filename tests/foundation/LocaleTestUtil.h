@@ -3,7 +3,7 @@
 
 #include "FoundationTestUtil.h"
 #include "engine/input/Device.h"
-#include "foundation/LocaleManager.h"
+#include "foundation/locale/LocaleManager.h"
 
 namespace foundationtest {
 

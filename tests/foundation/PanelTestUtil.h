@@ -10,11 +10,11 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/CommonExtensions.h"
-#include "foundation/GameScheduler.h"
-#include "foundation/PanelManager.h"
-#include "foundation/PanelModule.h"
-#include "foundation/PanelRegistry.h"
+#include "foundation/panels/PanelManager.h"
+#include "foundation/panels/PanelModule.h"
+#include "foundation/panels/PanelRegistry.h"
+#include "foundation/text/CommonExtensions.h"
+#include "foundation/time/GameScheduler.h"
 
 namespace paneltest {
 

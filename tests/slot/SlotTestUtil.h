@@ -20,8 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Collider2D.h"
 #include "engine/world/SpriteRenderer.h"
-#include "foundation/GameScheduler.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/time/GameScheduler.h"
 #include "slot/core/AutoSpinButtonBehavior.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/MegaWinCfg.h"
@@ -35,7 +35,7 @@
 #include "slot/core/SlotSymbol.h"
 #include "slot/core/SpinButtonBehavior.h"
 #include "slot/core/WinController.h"
-#include "slot/presentation/LinesController.h"
+#include "slot/presentation/lines/LinesController.h"
 
 namespace slottest {
 

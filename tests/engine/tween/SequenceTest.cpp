@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 using namespace engine;
 
@@ -23,7 +23,7 @@ protected:
         return [this, what] { journal.push_back(what + "@" + std::to_string(Time::frameCount())); };
     }
     Tween Linear(float* v, float to, float duration, std::string name) {
-        return DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, to, duration)
+        return Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, to, duration)
             .SetEase(Ease::Linear)
             .OnComplete(Note(std::move(name)));
     }
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksRunInTimeOrder) {
     float a = 0, b = 0, c = 0, d = 0;
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.AppendCallback(Note("begin"))
         .Append(Linear(&a, 1, 1.f, "A"))           // 0 .. 1
         .Join(Linear(&b, 1, 0.5f, "B"))            // 0 .. 0.5
@@ -54,10 +54,10 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksRunInTimeOrder) {
 
 TEST_F(SequenceTest, EachStepReadsItsStartValueWhenReached) {
     Transform* box = GameObject::Create("Box")->transform();
-    Sequence s = DOTween::Sequence();
-    s.Append(DOScale(box, 1.05f, 0.2f).SetEase(Ease::Linear))
-        .Append(DOScale(box, 0.7f, 0.3f).SetEase(Ease::Linear))
-        .Append(DOScale(box, 1.2f, 0.3f).SetEase(Ease::Linear));
+    Sequence s = Tweens::Sequence();
+    s.Append(ScaleTo(box, 1.05f, 0.2f).SetEase(Ease::Linear))
+        .Append(ScaleTo(box, 0.7f, 0.3f).SetEase(Ease::Linear))
+        .Append(ScaleTo(box, 1.2f, 0.3f).SetEase(Ease::Linear));
     Frames(21);  // 0.35 s: half way through the second step
     EXPECT_NEAR(box->localScale().x, 0.875f, 1e-3);
     Frames(27);
@@ -67,7 +67,7 @@ TEST_F(SequenceTest, EachStepReadsItsStartValueWhenReached) {
 
 TEST_F(SequenceTest, PrependAndPrependIntervalMoveTheRestLater) {
     float a = 0, b = 0;
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(Linear(&a, 1, 1.f, "A")).PrependInterval(0.5f).Prepend(Linear(&b, 1, 0.25f, "B"));
     EXPECT_FLOAT_EQ(s.Duration(), 1.75f);
     Frames(30);
@@ -79,7 +79,7 @@ TEST_F(SequenceTest, PrependAndPrependIntervalMoveTheRestLater) {
 
 TEST_F(SequenceTest, DelayOfANestedTweenShiftsItOnTheTimeline) {
     float a = 0;
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(Linear(&a, 1, 0.5f, "A").SetDelay(0.5f));
     EXPECT_FLOAT_EQ(s.Duration(), 1.f);
     Frames(29);
@@ -90,7 +90,7 @@ TEST_F(SequenceTest, DelayOfANestedTweenShiftsItOnTheTimeline) {
 
 TEST_F(SequenceTest, RestartLoopsRewindAndRunCallbacksEachLoop) {
     float a = 0;
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.AppendCallback(Note("first"))
         .Append(Linear(&a, 10, 1.f, "A"))
         .AppendCallback(Note("last"))
@@ -109,7 +109,7 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRunCallbacksEachLoop) {
 
 TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     float a = 0;
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(Linear(&a, 10, 0.5f, "A")).AppendCallback(Note("mid")).AppendInterval(0.5f).SetLoops(2, LoopType::Yoyo);
     Frames(30);
     EXPECT_EQ(a, 10.f);
@@ -127,8 +127,8 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
 
 TEST_F(SequenceTest, ZeroLengthSetIsUndoneWhenTheTimelineGoesBack) {
     Transform* t = GameObject::Create("Set")->transform();
-    Sequence s = DOTween::Sequence();
-    s.AppendInterval(0.5f).Append(DOScale(t, 0.5f, 0.f)).AppendInterval(0.5f).SetLoops(2, LoopType::Yoyo);
+    Sequence s = Tweens::Sequence();
+    s.AppendInterval(0.5f).Append(ScaleTo(t, 0.5f, 0.f)).AppendInterval(0.5f).SetLoops(2, LoopType::Yoyo);
     Frames(20);
     EXPECT_EQ(t->localScale().x, 1.f);
     Frames(25);  // 0.75 s
@@ -138,15 +138,15 @@ TEST_F(SequenceTest, ZeroLengthSetIsUndoneWhenTheTimelineGoesBack) {
 
     // Restart loops rewind through it and set it again.
     Transform* u = GameObject::Create("Restarted")->transform();
-    Sequence r = DOTween::Sequence();
-    r.Append(DOScale(u, 0.5f, 0.f)).Append(DOScale(u, 2.f, 1.f).SetEase(Ease::Linear)).SetLoops(2);
+    Sequence r = Tweens::Sequence();
+    r.Append(ScaleTo(u, 0.5f, 0.f)).Append(ScaleTo(u, 2.f, 1.f).SetEase(Ease::Linear)).SetLoops(2);
     Frames(90);
     EXPECT_NEAR(u->localScale().x, 1.25f, 1e-3);
 }
 
 TEST_F(SequenceTest, EndlessSequence) {
     int passes = 0;
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.AppendInterval(0.5f).AppendCallback([&] { passes++; }).SetLoops(-1);
     Frames(300);
     EXPECT_EQ(passes, 10);
@@ -158,9 +158,9 @@ TEST_F(SequenceTest, EndlessSequence) {
 
 TEST_F(SequenceTest, NestedSequencesAndEase) {
     float a = 0, b = 0;
-    Sequence inner = DOTween::Sequence();
+    Sequence inner = Tweens::Sequence();
     inner.Append(Linear(&a, 1, 0.5f, "A"));
-    Sequence outer = DOTween::Sequence();
+    Sequence outer = Tweens::Sequence();
     outer.AppendInterval(0.5f).Append(inner).Append(Linear(&b, 1, 0.5f, "B")).OnComplete(Note("outer"));
     Frames(45);
     EXPECT_NEAR(a, 0.5f, 1e-3);
@@ -169,7 +169,7 @@ TEST_F(SequenceTest, NestedSequencesAndEase) {
 
     // The sequence's own ease shapes its whole timeline.
     float c = 0;
-    Sequence eased = DOTween::Sequence();
+    Sequence eased = Tweens::Sequence();
     eased.Append(Linear(&c, 1, 1.f, "C")).SetEase(Ease::InQuad);
     Frames(30);
     EXPECT_NEAR(c, 0.25f, 1e-3);
@@ -178,8 +178,8 @@ TEST_F(SequenceTest, NestedSequencesAndEase) {
 TEST_F(SequenceTest, TargetDestroyedInsideTheSequenceKillsItSilently) {
     GameObject* go = GameObject::Create("Gone");
     int calls = 0;
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(go->transform(), 5.f, 1.f))
+    Sequence s = Tweens::Sequence();
+    s.Append(MoveXTo(go->transform(), 5.f, 1.f))
         .AppendCallback([&] { calls++; })
         .OnComplete([&] { calls++; })
         .OnKill([&] { calls++; });
@@ -194,11 +194,11 @@ TEST_F(SequenceTest, NestedTweensBelongToTheSequence) {
     LogCapture capture;
     float a = 0, b = 0;
     Tween child = Linear(&a, 1, 1.f, "A");
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(child);
     child.Kill();  // ignored: the sequence controls it
     child.Pause();
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 1);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 1);
     Frames(30);
     EXPECT_NEAR(a, 0.5f, 1e-3);
     // Built before it starts: later additions and started tweens are refused.
@@ -206,7 +206,7 @@ TEST_F(SequenceTest, NestedTweensBelongToTheSequence) {
     EXPECT_TRUE(capture.Contains("cannot be changed", LogLevel::Warning));
     Tween running = Linear(&b, 1, 1.f, "running");
     Frames(1);
-    DOTween::Sequence().Append(running).Append(s);
+    Tweens::Sequence().Append(running).Append(s);
     EXPECT_TRUE(capture.Contains("tween not added", LogLevel::Warning));
     EXPECT_TRUE(running.IsPlaying());
     Frames(30);
@@ -217,7 +217,7 @@ TEST_F(SequenceTest, NestedTweensBelongToTheSequence) {
 TEST_F(SequenceTest, KillingTheSequenceEndsItsNestedTweens) {
     float a = 0;
     Tween child = Linear(&a, 1, 1.f, "A");
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(child);
     Frames(10);
     EXPECT_TRUE(child.IsActive());
@@ -229,7 +229,7 @@ TEST_F(SequenceTest, KillingTheSequenceEndsItsNestedTweens) {
 
 TEST_F(SequenceTest, KillWithCompleteRunsTheRestOfTheTimeline) {
     float a = 0, b = 0;
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(Linear(&a, 1, 1.f, "A")).AppendCallback(Note("cb")).Append(Linear(&b, 1, 1.f, "B")).OnKill(Note("kill"));
     Frames(10);
     s.Kill(true);
@@ -240,7 +240,7 @@ TEST_F(SequenceTest, KillWithCompleteRunsTheRestOfTheTimeline) {
 
 TEST_F(SequenceTest, EmptySequenceCompletesOnItsFirstFrame) {
     bool done = false;
-    DOTween::Sequence().OnComplete([&] { done = true; });
+    Tweens::Sequence().OnComplete([&] { done = true; });
     Frames(1);
     EXPECT_TRUE(done);
 }

@@ -5,8 +5,8 @@
 #include "engine/EngineTestUtil.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 using namespace engine;
 
@@ -32,9 +32,9 @@ TEST_F(TransformTweensTest, MovesInWorldAndLocalSpace) {
     Transform* local = Make("Local", parent);
     Transform* axis = Make("Axis");
     axis->SetPosition({1, 2, 3});
-    DOMove(world, {10, 10, 0}, 1.f);
-    DOLocalMove(local, {10, 10, 0}, 1.f);
-    DOMoveY(axis, 8.f, 1.f).SetEase(Ease::Linear);
+    MoveTo(world, {10, 10, 0}, 1.f);
+    LocalMoveTo(local, {10, 10, 0}, 1.f);
+    MoveYTo(axis, 8.f, 1.f).SetEase(Ease::Linear);
     Frames(30);
     ExpectNear(axis->position(), {1, 5, 3});
     axis->SetPosition({7, axis->position().y, 3});  // other axes stay free while it runs
@@ -47,8 +47,8 @@ TEST_F(TransformTweensTest, MovesInWorldAndLocalSpace) {
 TEST_F(TransformTweensTest, ScalesUniformlyOrPerAxis) {
     Transform* a = Make("A");
     Transform* b = Make("B");
-    DOScale(a, 0.75f, 0.8f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::Linear);
-    DOScale(b, Vector3{2, 3, 1}, 0.5f);
+    ScaleTo(a, 0.75f, 0.8f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::Linear);
+    ScaleTo(b, Vector3{2, 3, 1}, 0.5f);
     Frames(24);  // 0.4 s
     ExpectNear(a->localScale(), {0.875f, 0.875f, 0.875f});
     Frames(24);
@@ -73,7 +73,7 @@ TEST_P(RotateTest, TurnsAboutZ) {
     const RotateCase& c = GetParam();
     Transform* t = Make("Wheel");
     t->SetLocalEulerAngles({0, 0, c.fromZ});
-    DOLocalRotate(t, {0, 0, c.toZ}, 1.f, c.mode).SetEase(Ease::Linear);
+    LocalRotateTo(t, {0, 0, c.toZ}, 1.f, c.mode).SetEase(Ease::Linear);
     Frames(30);
     EXPECT_NEAR(t->localEulerAngles().z, c.halfwayZ, 0.05f);
     Frames(30);
@@ -92,7 +92,7 @@ TEST_F(TransformTweensTest, WorldRotationUnderATurnedParent) {
     Transform* parent = Make("Parent");
     parent->SetLocalEulerAngles({0, 0, 90});
     Transform* child = Make("Child", parent);
-    DORotate(child, {0, 0, 180}, 1.f);
+    RotateTo(child, {0, 0, 180}, 1.f);
     Frames(60);
     EXPECT_NEAR(child->eulerAngles().z, 180.f, 0.05f);
     EXPECT_NEAR(child->localEulerAngles().z, 90.f, 0.05f);
@@ -101,14 +101,14 @@ TEST_F(TransformTweensTest, WorldRotationUnderATurnedParent) {
 TEST_F(TransformTweensTest, RelativeRotationAddsToTheStartAngles) {
     Transform* t = Make("Tree");
     t->SetLocalEulerAngles({0, 0, 20});
-    DOLocalRotate(t, {0, 0, 15}, 0.2f).SetRelative();
+    LocalRotateTo(t, {0, 0, 15}, 0.2f).SetRelative();
     Frames(12);
     EXPECT_NEAR(t->localEulerAngles().z, 35.f, 0.05f);
 }
 
 TEST_F(TransformTweensTest, LinearPathMovesAtConstantSpeed) {
     Transform* t = Make("Walker");
-    DOPath(t, {{10, 0, 0}, {10, 30, 0}}, 4.f).SetEase(Ease::Linear);  // 40 units in 4 s
+    PathTo(t, {{10, 0, 0}, {10, 30, 0}}, 4.f).SetEase(Ease::Linear);  // 40 units in 4 s
     Frames(60);
     ExpectNear(t->position(), {10, 0, 0});
     Frames(60);
@@ -121,7 +121,7 @@ TEST_F(TransformTweensTest, CatmullRomPathPassesThroughItsPoints) {
     Transform* t = Make("Box");
     t->SetLocalPosition({-10, 0, 0});
     // Symmetric about x = 0: half of the length is at the middle point.
-    DOLocalPath(t, {{0, 10, 0}, {10, 0, 0}}, 2.f, PathType::CatmullRom, 10).SetEase(Ease::Linear).SetLoops(-1);
+    LocalPathTo(t, {{0, 10, 0}, {10, 0, 0}}, 2.f, PathType::CatmullRom, 10).SetEase(Ease::Linear).SetLoops(-1);
     Frames(60);
     ExpectNear(t->localPosition(), {0, 10, 0}, 0.05f);
     Frames(59);
@@ -134,7 +134,7 @@ TEST_F(TransformTweensTest, PunchSwingsOutAndComesBack) {
     Transform* t = Make("Button");
     t->SetLocalScale({1, 1, 1});
     float largest = 0, smallest = 2;
-    DOPunchScale(t, {0.5f, 0.5f, 0}, 1.f, 10, 1.f).OnUpdate([&] {
+    PunchScale(t, {0.5f, 0.5f, 0}, 1.f, 10, 1.f).OnUpdate([&] {
         largest = std::max(largest, t->localScale().x);
         smallest = std::min(smallest, t->localScale().x);
     });
@@ -149,7 +149,7 @@ TEST_F(TransformTweensTest, ShakeStaysWithinItsStrengthAndComesBack) {
     Transform* t = Make("Shaken");
     t->SetLocalPosition({5, 5, 1});
     float farthest = 0;
-    DOShakePosition(t, 1.f, 2.f).OnUpdate([&] {
+    ShakePosition(t, 1.f, 2.f).OnUpdate([&] {
         Vector3 d = t->localPosition() - Vector3{5, 5, 1};
         EXPECT_EQ(d.z, 0.f);
         farthest = std::max(farthest, d.Magnitude());
@@ -160,7 +160,7 @@ TEST_F(TransformTweensTest, ShakeStaysWithinItsStrengthAndComesBack) {
     ExpectNear(t->localPosition(), {5, 5, 1});
 
     Transform* r = Make("Rotated");
-    DOShakeRotation(r, 0.5f, 10.f);
+    ShakeRotation(r, 0.5f, 10.f);
     Frames(30);
     EXPECT_NEAR(r->localRotation().w, 1.f, 1e-5);  // back to no rotation
 }

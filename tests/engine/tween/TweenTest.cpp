@@ -10,9 +10,9 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/Tweens.h"
 
 using namespace engine;
 
@@ -25,7 +25,7 @@ protected:
 
     // A linear float tween on `value`, recording its callbacks.
     Tween Track(float to, float duration) {
-        return DOTween::To([this] { return value; }, [this](float v) { value = v; }, to, duration)
+        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, to, duration)
             .SetEase(Ease::Linear)
             .OnStart([this] { journal.push_back("start"); })
             .OnStepComplete([this] { journal.push_back("step"); })
@@ -49,12 +49,12 @@ TEST_F(TweenTest, LinearTweenIsHalfwayAtHalfTimeAndCompletesOnTheExactFrame) {
     EXPECT_EQ(value, 10.f);
     EXPECT_EQ(journal, (std::vector<std::string>{"start", "step", "complete", "kill"}));
     EXPECT_FALSE(t.IsActive());  // auto-killed
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     Transform* tr = GameObject::Create("Mover")->transform();
-    Tween t = DOMove(tr, {10, 0, 0}, 1.f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([this] {
+    Tween t = MoveTo(tr, {10, 0, 0}, 1.f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([this] {
         journal.push_back("start");
     });
     Frames(15);
@@ -77,7 +77,7 @@ public:
     void Update() override {
         if (!tween)
             tween =
-                DOTween::To([this] { return value; }, [this](float v) { value = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+                Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.f, 1.f).SetEase(Ease::Linear);
     }
 };
 
@@ -92,8 +92,8 @@ TEST_F(TweenTest, TweenMadeDuringAFrameFirstMovesOnTheNextFrame) {
 
 TEST_F(TweenTest, UnscaledTweensRunWhileTheTimeScaleIsZero) {
     float scaled = 0, unscaled = 0;
-    DOTween::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.f, 1.f);
-    DOTween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 1.f).SetUpdate(true);
+    Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.f, 1.f);
+    Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 1.f).SetUpdate(true);
     Time::SetTimeScale(0);
     Frames(60);
     EXPECT_EQ(scaled, 0.f);
@@ -201,34 +201,34 @@ TEST_F(TweenTest, KillByTargetTouchesOnlyThatTargetsTweens) {
     Transform* a = GameObject::Create("A")->transform();
     Transform* b = GameObject::Create("B")->transform();
     int completes = 0;
-    DOMove(a, {10, 0, 0}, 1.f).OnComplete([&] { completes++; });
-    DOScale(a, 2.f, 1.f).OnComplete([&] { completes++; });
-    Tween onB = DOMove(b, {10, 0, 0}, 1.f);
+    MoveTo(a, {10, 0, 0}, 1.f).OnComplete([&] { completes++; });
+    ScaleTo(a, 2.f, 1.f).OnComplete([&] { completes++; });
+    Tween onB = MoveTo(b, {10, 0, 0}, 1.f);
     Frames(30);
-    EXPECT_TRUE(DOTween::IsTweening(a));
-    EXPECT_EQ(DOTween::Kill(a), 2);
-    EXPECT_FALSE(DOTween::IsTweening(a));
+    EXPECT_TRUE(Tweens::IsTweening(a));
+    EXPECT_EQ(Tweens::Kill(a), 2);
+    EXPECT_FALSE(Tweens::IsTweening(a));
     EXPECT_EQ(completes, 0);
     EXPECT_TRUE(onB.IsPlaying());
     const Vector3 stopped = a->position();
     Frames(30);
     EXPECT_EQ(a->position(), stopped);
 
-    DOMove(a, {20, 0, 0}, 1.f).OnComplete([&] { completes++; });
+    MoveTo(a, {20, 0, 0}, 1.f).OnComplete([&] { completes++; });
     Frames(1);
-    EXPECT_EQ(DOTween::Kill(a, true), 1);
+    EXPECT_EQ(Tweens::Kill(a, true), 1);
     EXPECT_EQ(a->position(), (Vector3{20, 0, 0}));
     EXPECT_EQ(completes, 1);
 }
 
 TEST_F(TweenTest, PauseAndPlayByTarget) {
     Transform* a = GameObject::Create("A")->transform();
-    Tween t = DOMoveX(a, 10.f, 1.f).SetEase(Ease::Linear);
+    Tween t = MoveXTo(a, 10.f, 1.f).SetEase(Ease::Linear);
     Frames(30);
-    EXPECT_EQ(DOTween::Pause(a), 1);
+    EXPECT_EQ(Tweens::Pause(a), 1);
     Frames(30);
     EXPECT_NEAR(a->position().x, 5.f, 1e-3);
-    EXPECT_EQ(DOTween::Play(a), 1);
+    EXPECT_EQ(Tweens::Play(a), 1);
     Frames(30);
     EXPECT_EQ(a->position().x, 10.f);
 }
@@ -236,18 +236,18 @@ TEST_F(TweenTest, PauseAndPlayByTarget) {
 TEST_F(TweenTest, TweenOfADestroyedTargetDiesWithoutCallbacks) {
     GameObject* go = GameObject::Create("Gone");
     int calls = 0;
-    DOMove(go->transform(), {10, 0, 0}, 1.f).OnUpdate([&] { calls++; }).OnComplete([&] { calls += 100; }).OnKill([&] {
+    MoveTo(go->transform(), {10, 0, 0}, 1.f).OnUpdate([&] { calls++; }).OnComplete([&] { calls += 100; }).OnKill([&] {
         calls += 1000;
     });
     // A generic tween keyed to the object: its setter is never called once the object is gone.
     float v = 0;
     int setterCalls = 0;
-    DOTween::To([&] { return v; },
-                [&](float x) {
-                    v = x;
-                    setterCalls++;
-                },
-                1.f, 1.f)
+    Tweens::To([&] { return v; },
+               [&](float x) {
+                   v = x;
+                   setterCalls++;
+               },
+               1.f, 1.f)
         .SetTarget(go);
     Frames(10);
     EXPECT_EQ(calls, 10);
@@ -256,7 +256,7 @@ TEST_F(TweenTest, TweenOfADestroyedTargetDiesWithoutCallbacks) {
     Frames(100);
     EXPECT_EQ(calls, 10);
     EXPECT_EQ(setterCalls, settersBefore);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, ValueTypesThroughGetterAndSetter) {
@@ -265,11 +265,11 @@ TEST_F(TweenTest, ValueTypesThroughGetterAndSetter) {
     double d = 0;
     Vector2 v2{};
     Color c = Color::black();
-    DOTween::To([&] { return i; }, [&](int x) { i = x; }, 3, 1.f).SetEase(Ease::Linear);
-    DOTween::To([&] { return big; }, [&](std::int64_t x) { big = x; }, std::int64_t{1'000'000'000'007}, 1.f);
-    DOTween::To([&] { return d; }, [&](double x) { d = x; }, 2.0, 1.f).SetEase(Ease::Linear);
-    DOTween::To([&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2{2, 4}, 1.f).SetEase(Ease::Linear);
-    DOTween::To([&] { return c; }, [&](Color x) { c = x; }, Color{1, 0.5f, 0, 0}, 1.f).SetEase(Ease::Linear);
+    Tweens::To([&] { return i; }, [&](int x) { i = x; }, 3, 1.f).SetEase(Ease::Linear);
+    Tweens::To([&] { return big; }, [&](std::int64_t x) { big = x; }, std::int64_t{1'000'000'000'007}, 1.f);
+    Tweens::To([&] { return d; }, [&](double x) { d = x; }, 2.0, 1.f).SetEase(Ease::Linear);
+    Tweens::To([&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2{2, 4}, 1.f).SetEase(Ease::Linear);
+    Tweens::To([&] { return c; }, [&](Color x) { c = x; }, Color{1, 0.5f, 0, 0}, 1.f).SetEase(Ease::Linear);
     Frames(30);
     EXPECT_EQ(i, 2);  // whole numbers round
     EXPECT_NEAR(d, 1.0, 1e-4);
@@ -286,9 +286,9 @@ TEST_F(TweenTest, ValueTypesThroughGetterAndSetter) {
 
 TEST_F(TweenTest, RelativeAndSpeedBased) {
     value = 3;
-    DOTween::To([this] { return value; }, [this](float v) { value = v; }, 5.f, 1.f).SetRelative().SetEase(Ease::Linear);
+    Tweens::To([this] { return value; }, [this](float v) { value = v; }, 5.f, 1.f).SetRelative().SetEase(Ease::Linear);
     float speedy = 0;
-    Tween s = DOTween::To([&] { return speedy; }, [&](float v) { speedy = v; }, 100.f, 50.f)
+    Tween s = Tweens::To([&] { return speedy; }, [&](float v) { speedy = v; }, 100.f, 50.f)
                   .SetSpeedBased()
                   .SetEase(Ease::Linear);
     Frames(60);
@@ -314,7 +314,7 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
 
 TEST_F(TweenTest, ThrowingSetterKillsOnlyThatTween) {
     LogCapture capture;
-    DOTween::To([] { return 0.f; }, [](float) { throw std::runtime_error("setter"); }, 1.f, 1.f).OnKill([this] {
+    Tweens::To([] { return 0.f; }, [](float) { throw std::runtime_error("setter"); }, 1.f, 1.f).OnKill([this] {
         journal.push_back("kill");
     });
     Tween fine = Track(10.f, 1.f);
@@ -346,7 +346,7 @@ TEST_F(TweenTest, RoutineWaitsForCompletionOrKill) {
     bool completed = false, killed = false;
     Tween a = Track(1.f, 0.5f);
     float other = 0;
-    Tween b = DOTween::To([&] { return other; }, [&](float v) { other = v; }, 1.f, 10.f);
+    Tween b = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.f, 10.f);
     RoutineScheduler::Start(nullptr, AwaitTween(a, &completed));
     RoutineScheduler::Start(nullptr, AwaitTween(b, &killed));
     Frames(30);  // tweens run after routines: seen the frame after
@@ -360,10 +360,10 @@ TEST_F(TweenTest, RoutineWaitsForCompletionOrKill) {
 
 TEST_F(TweenTest, VirtualFloatAndDelayedCall) {
     std::vector<float> seen;
-    DOVirtual::Float(2.f, 4.f, 1.f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    Tweens::Float(2.f, 4.f, 1.f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
     int calls = 0;
     Time::SetTimeScale(0.5f);
-    DOVirtual::DelayedCall(0.5f, [&] { calls++; });  // unscaled by default
+    Tweens::DelayedCall(0.5f, [&] { calls++; });  // unscaled by default
     Frames(29);
     EXPECT_EQ(calls, 0);
     Frames(1);
@@ -379,7 +379,7 @@ TEST_F(TweenTest, ResetDropsEveryTweenSilently) {
     Track(10.f, 1.f);
     Frames(10);
     Engine::Reset();
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
     Frames(60);
     EXPECT_EQ(Count("complete"), 0);
     EXPECT_EQ(Count("kill"), 0);
@@ -387,7 +387,7 @@ TEST_F(TweenTest, ResetDropsEveryTweenSilently) {
 
 TEST_F(TweenTest, EmptyHandleAndNullTargetAreHarmless) {
     LogCapture capture;
-    Tween none = DOMove(nullptr, {1, 1, 1}, 1.f).SetEase(Ease::InQuad).OnComplete([] {});
+    Tween none = MoveTo(nullptr, {1, 1, 1}, 1.f).SetEase(Ease::InQuad).OnComplete([] {});
     EXPECT_FALSE(none);
     EXPECT_FALSE(none.IsActive());
     none.Kill(true);

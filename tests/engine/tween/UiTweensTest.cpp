@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineTestUtil.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -23,10 +23,10 @@ TEST_F(UiTweensTest, FadesAndColoursGraphicsGroupsAndSprites) {
     auto* group = MakeUi("Group")->AddComponent<CanvasGroup>();
     auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
     auto* tinted = MakeUi("Tinted")->AddComponent<Image>();
-    DOFade(image, 0.75f, 0.5f).SetEase(Ease::OutCubic);
-    DOFade(group, 0.f, 1.f).SetEase(Ease::Linear);
-    DOFade(sprite, 0.5f, 1.f).SetEase(Ease::Linear);
-    DOColor(tinted, Color{0, 0, 0, 1}, 1.f).SetEase(Ease::Linear);
+    FadeTo(image, 0.75f, 0.5f).SetEase(Ease::OutCubic);
+    FadeTo(group, 0.f, 1.f).SetEase(Ease::Linear);
+    FadeTo(sprite, 0.5f, 1.f).SetEase(Ease::Linear);
+    ColorTo(tinted, Color{0, 0, 0, 1}, 1.f).SetEase(Ease::Linear);
     image->ClearDirty();
     Frames(30);
     EXPECT_EQ(image->color, (Color{1, 0, 0, 0.75f}));  // only the alpha moves
@@ -46,10 +46,10 @@ TEST_F(UiTweensTest, RectanglesAndFillAmount) {
     auto* other = static_cast<RectTransform*>(MakeUi("Other")->transform());
     auto* fill = MakeUi("Bar")->AddComponent<Image>();
     fill->fillAmount = 0.f;
-    DOAnchorPos(rt, {0, -100}, 0.5f);
-    DOSizeDelta(rt, {300, 50}, 0.5f);
-    DOAnchorPosX(other, -640.f, 0.5f).SetEase(Ease::Linear);
-    DOFillAmount(fill, 2.f, 1.f).SetEase(Ease::Linear);  // kept within 0..1
+    AnchorPosTo(rt, {0, -100}, 0.5f);
+    SizeDeltaTo(rt, {300, 50}, 0.5f);
+    AnchorPosXTo(other, -640.f, 0.5f).SetEase(Ease::Linear);
+    FillAmountTo(fill, 2.f, 1.f).SetEase(Ease::Linear);  // kept within 0..1
     Frames(15);
     EXPECT_NEAR(other->anchoredPosition().x, -320.f, 1e-2);
     EXPECT_EQ(other->anchoredPosition().y, 0.f);
@@ -64,17 +64,17 @@ TEST_F(UiTweensTest, RectanglesAndFillAmount) {
 TEST_F(UiTweensTest, KilledByComponentAndDeadWithIt) {
     auto* image = MakeUi("Image")->AddComponent<Image>();
     int completes = 0;
-    DOFade(image, 0.f, 1.f).OnComplete([&] { completes++; });
-    DOFillAmount(image, 0.f, 1.f).OnComplete([&] { completes++; });
+    FadeTo(image, 0.f, 1.f).OnComplete([&] { completes++; });
+    FillAmountTo(image, 0.f, 1.f).OnComplete([&] { completes++; });
     Frames(10);
-    EXPECT_EQ(DOTween::Kill(image), 2);
+    EXPECT_EQ(Tweens::Kill(image), 2);
 
-    DOColor(image, Color::black(), 1.f).OnComplete([&] { completes++; });
+    ColorTo(image, Color::black(), 1.f).OnComplete([&] { completes++; });
     Frames(10);
     Destroy(image);
     Frames(60);
     EXPECT_EQ(completes, 0);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "PointerTestUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UiEvent.h"
 
 using namespace engine;
 using pointertest::At;
@@ -107,8 +107,8 @@ TEST_F(ButtonTest, OnClickCanBeSetAsideAndReplacedWhileItRuns) {
     EXPECT_EQ(guided, 1);
 }
 
-TEST(UnityEventTest, ListenersRunInOrderOverASnapshot) {
-    UnityEvent<int> event;
+TEST(UiEventTest, ListenersRunInOrderOverASnapshot) {
+    UiEvent<int> event;
     std::vector<std::string> seen;
     ListenerToken second = 0;
     event.AddListener([&](int v) {
@@ -126,11 +126,11 @@ TEST(UnityEventTest, ListenersRunInOrderOverASnapshot) {
     EXPECT_EQ(event.AddListener(nullptr), 0u);
 }
 
-TEST(UnityEventTest, CopiesKeepListenersAndTokensButChangeApart) {
-    UnityEvent<> original;
+TEST(UiEventTest, CopiesKeepListenersAndTokensButChangeApart) {
+    UiEvent<> original;
     int a = 0, b = 0;
     const ListenerToken ta = original.AddListener([&a] { ++a; });
-    UnityEvent<> copy = original;
+    UiEvent<> copy = original;
     copy.AddListener([&b] { ++b; });
     original.Invoke();
     EXPECT_EQ(a, 1);

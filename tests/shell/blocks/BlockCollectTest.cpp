@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Random.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "shell/ShellTestUtil.h"
 
 namespace {

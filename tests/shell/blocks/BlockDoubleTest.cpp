@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "shell/ShellTestUtil.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "shell/ShellTestUtil.h"
 #include "shell/blocks/BlockDouble.h"
 #include "shell/sdk/SDKManager.h"

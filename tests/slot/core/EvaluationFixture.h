@@ -25,7 +25,7 @@
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/WinController.h"
-#include "slot/presentation/LinesController.h"
+#include "slot/presentation/lines/LinesController.h"
 
 namespace evaltest {
 

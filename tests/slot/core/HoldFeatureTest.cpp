@@ -6,8 +6,8 @@
 
 #include "engine/world/TextMesh.h"
 #include "slot/SlotTestUtil.h"
-#include "slot/presentation/SceneButton.h"
-#include "slot/presentation/TouchPadEventArgs.h"
+#include "slot/presentation/input/SceneButton.h"
+#include "slot/presentation/input/TouchPadEventArgs.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/TextMesh.h"
-#include "foundation/CommonEvents.h"
-#include "foundation/PrefsExtensions.h"
+#include "foundation/data/PrefsExtensions.h"
+#include "foundation/events/CommonEvents.h"
 #include "slot/core/EvaluationFixture.h"
 #include "slot/core/JackPotInfo.h"
 #include "slot/core/SlotSymbol.h"
-#include "slot/presentation/GuiController.h"
-#include "slot/presentation/WarningMessController.h"
+#include "slot/presentation/popups/GuiController.h"
+#include "slot/presentation/popups/WarningMessController.h"
 
 namespace {
 

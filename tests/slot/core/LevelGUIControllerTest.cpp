@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "slot/SlotTestUtil.h"
 #include "slot/core/SlotPlayer.h"
-#include "slot/presentation/ProgressSlider.h"
+#include "slot/presentation/hud/ProgressSlider.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "slot/SlotTestUtil.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/RayCaster.h"
-#include "slot/presentation/LineCreator.h"
-#include "slot/presentation/LinesController.h"
-#include "slot/presentation/SimpleTween.h"
+#include "slot/presentation/lines/LineCreator.h"
+#include "slot/presentation/lines/LinesController.h"
+#include "slot/presentation/tween/SimpleTween.h"
 
 namespace {
 

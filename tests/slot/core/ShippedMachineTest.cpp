@@ -20,7 +20,7 @@
 #include "slot/core/SpinStates.h"
 #include "slot/core/Triple.h"
 #include "slot/core/WinController.h"
-#include "slot/presentation/LinesController.h"
+#include "slot/presentation/lines/LinesController.h"
 
 namespace {
 

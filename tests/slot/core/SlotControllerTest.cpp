@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "slot/SlotTestUtil.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/ReelStopGenerator.h"

@@ -9,9 +9,9 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "slot/SlotTestUtil.h"
 #include "slot/core/GameConstants.h"
 #include "slot/core/HoldFeature.h"
@@ -20,9 +20,9 @@
 #include "slot/core/SlotMenuController.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SpinButtonBehavior.h"
-#include "slot/presentation/LinesController.h"
-#include "slot/presentation/SceneButton.h"
-#include "slot/presentation/TouchPadEventArgs.h"
+#include "slot/presentation/input/SceneButton.h"
+#include "slot/presentation/input/TouchPadEventArgs.h"
+#include "slot/presentation/lines/LinesController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Prefs.h"
-#include "foundation/PlayerData.h"
+#include "foundation/data/PlayerData.h"
 #include "slot/SlotTestUtil.h"
 
 namespace {

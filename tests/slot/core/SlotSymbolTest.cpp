@@ -10,7 +10,7 @@
 #include "slot/SlotTestUtil.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/WinSymbolBehavior.h"
-#include "slot/presentation/IconSpriteDeformerMesh.h"
+#include "slot/presentation/curves/IconSpriteDeformerMesh.h"
 
 namespace {
 

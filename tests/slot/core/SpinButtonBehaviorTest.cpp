@@ -14,7 +14,7 @@
 #include "slot/SlotTestUtil.h"
 #include "slot/core/AutoSpinButtonBehavior.h"
 #include "slot/core/SlotControls.h"
-#include "slot/presentation/SceneButton.h"
+#include "slot/presentation/input/SceneButton.h"
 
 namespace {
 

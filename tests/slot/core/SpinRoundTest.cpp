@@ -2,24 +2,32 @@
 // hooks and blocks, played by clicks as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "EvaluationFixture.h"
 #include "engine/Log.h"
-#include "foundation/EventCenter.h"
-#include "foundation/GameEvents.h"
-#include "foundation/LevelConfig.h"
+#include "foundation/ServiceFakes.h"
+#include "foundation/data/LevelConfig.h"
+#include "foundation/events/CommonEvents.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
+#include "shell/ShellServicesScope.h"
 #include "shell/blocks/BlockDouble.h"
 #include "shell/blocks/BlockSlot.h"
 #include "shell/sdk/SDKManager.h"
+#include "slot/core/CoinMath.h"
 #include "slot/core/HoldFeature.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/SpinStates.h"
-#include "slot/presentation/SceneButton.h"
-#include "slot/presentation/TouchPadEventArgs.h"
+#include "slot/presentation/input/SceneButton.h"
+#include "slot/presentation/input/TouchPadEventArgs.h"
 
 namespace {
 
@@ -51,8 +59,45 @@ void OnFreeGamesEnd(int spins) { Note("FreeGamesEnd " + std::to_string(spins)); 
 void OnFreeGamesBegin() { Note("FreeGamesBegin"); }
 void OnWinShowEnd() { Note("WinShowEnd"); }
 
+// The screen around the machine: records the hooks and bet checks in order; the waits follow the
+// flags.
+class FakeScreen : public SlotBlockService,
+                   public DoubleService,
+                   public CollectService,
+                   public ScatterService,
+                   public SpinHookService {
+public:
+    float CurrentBetLevel() const override { return 1.f; }
+    bool IsAnimating() const override { return animating; }
+    void ValidateBetLevel(bool validateDropdownOnly) override {
+        calls.push_back(std::string("validate ") + (validateDropdownOnly ? "dropdown" : "all"));
+    }
+    bool IsDoubling() const override { return doubling; }
+    bool IsCollecting() const override { return collecting; }
+    bool IsPanelOpen() const override { return false; }
+    void OnSpinClick(bool tutorial) override { calls.push_back(std::string("click") + (tutorial ? " tutorial" : "")); }
+    void OnSpinFinish(bool win) override { calls.push_back(std::string("finish ") + (win ? "win" : "loss")); }
+
+    bool animating = false;
+    bool doubling = false;
+    bool collecting = false;
+    std::vector<std::string> calls;
+};
+
+// The fake registered as every one of the machine's screen services, for one test.
+struct RegisteredScreen {
+    FakeScreen screen;
+    foundationtest::ScopedService<SlotBlockService> slotBlock{&screen};
+    foundationtest::ScopedService<DoubleService> doubling{&screen};
+    foundationtest::ScopedService<CollectService> collect{&screen};
+    foundationtest::ScopedService<ScatterService> scatter{&screen};
+    foundationtest::ScopedService<SpinHookService> hook{&screen};
+};
+
 class SpinRoundTest : public evaltest::EvaluationTest {
 protected:
+    shelltest::ShellServicesScope shellServices;
+
     void TearDown() override {
         EventCenter::Unregister(GameEvents::kWinShowBegin, &OnWinShowBegin);
         EventCenter::Unregister(GameEvents::kSpinResult, &OnSpinResult);
@@ -127,6 +172,21 @@ protected:
         return StateName() == state;
     }
     void Click() { Current()->Spin_Click(); }
+
+    // One paid spin on a table where every line pays pay with the multiplier payMult; returns what
+    // the common win-coins event carried.
+    std::vector<std::int64_t> BigWinSpin(int pay, int payMult) {
+        Boot({kCoinWin});
+        slot->useWild = false;
+        slot->payTable = {evaltest::Row({-1, -1, -1, -1, -1}, pay, 0, payMult)};
+        slot->CreateFullPayTable();
+        std::vector<std::int64_t> common;
+        const auto token = CommonEvents::SlotWinCoinsEvent.SubscribeScoped(
+            [&common](const std::string&, std::int64_t coins) { common.push_back(coins); });
+        Click();
+        EXPECT_TRUE(RunUntil("FreeInputWinState"));
+        return common;
+    }
 
     std::vector<std::string> events;
 };
@@ -228,6 +288,47 @@ TEST_F(SpinRoundTest, AutoSpinsStopAtTheirCountAndAManualStopSpinStopsOnItsTarge
         EXPECT_EQ(m.reels[static_cast<std::size_t>(r)]->CurrOrderPosition(), slot->spinTargets()[r]);
 }
 
+TEST_F(SpinRoundTest, ALossTellsTheScreenServicesInOrderAndWaitsOutACollection) {
+    RegisteredScreen fake;
+    Boot({kLoss}, false);
+    fake.screen.collecting = true;
+    Click();
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click"}));
+    for (int i = 0; i < 60 * 5 && events.empty(); ++i) Frames(1);
+    Frames(60 * 2);
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click"}));  // held by the collection
+    fake.screen.collecting = false;
+    ASSERT_TRUE(RunUntil("LooseState"));
+    Frames(60 * 3);
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click", "finish loss", "validate all"}));
+}
+
+TEST_F(SpinRoundTest, AWinIsDoubledByTheDoubleServiceAndWaitsOutTheSlotBlock) {
+    RegisteredScreen fake;
+    Boot({kCoinWin}, false);
+    fake.screen.doubling = true;
+    fake.screen.animating = true;
+    Click();
+    for (int i = 0; i < 60 * 30 &&
+                    std::find_if(events.begin(), events.end(),
+                                 [](const std::string& e) { return e.rfind("WinCoinsShown", 0) == 0; }) == events.end();
+         ++i)
+        Frames(1);
+    const std::int64_t base = win->GetWinCoins() * win->GetPayMultiplier();
+    const auto level = static_cast<std::int64_t>(controls->BetLevel());
+    EXPECT_NE(std::find(events.begin(), events.end(), "WinCoinsShown " + std::to_string(2 * base * level) + " c-1 f-1"),
+              events.end())
+        << ::testing::PrintToString(events);
+    Frames(60 * 5);
+    EXPECT_EQ(std::find(events.begin(), events.end(), "WinShowEnd c-1 f-1"), events.end());  // the block animates
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click"}));
+    fake.screen.animating = false;
+    ASSERT_TRUE(RunUntil("FreeInputWinState"));
+    EXPECT_NE(std::find(events.begin(), events.end(), "WinShowEnd c-1 f-1"), events.end());
+    // Free spins were won: no finished-spin hook yet, but the bet is checked.
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click", "validate all"}));
+}
+
 TEST_F(SpinRoundTest, MissingShellNeighboursAreWarnedAboutNotFatal) {
     engine::LogCapture log;
     Boot({kCoinWin}, false);
@@ -292,6 +393,27 @@ TEST_F(SpinRoundTest, RunSlotDuringAShowStopsItForGood) {
     slot->RunSlot();
     Frames(60 * 20);
     for (const std::string& e : events) EXPECT_EQ(e.find("WinShowEnd"), std::string::npos) << e;
+}
+
+TEST_F(SpinRoundTest, AWinPastTheIntRangeReachesTheCommonEventWhole) {
+    // Five winning lines of a billion each, no multiplier.
+    const std::vector<std::int64_t> common = BigWinSpin(1'000'000'000, 1);
+    const std::int64_t base = 5'000'000'000;
+    EXPECT_EQ(common, (std::vector<std::int64_t>{base}));
+    ASSERT_GE(events.size(), 3u) << ::testing::PrintToString(events);
+    const std::string shown = std::to_string(static_cast<std::int64_t>(controls->BetLevel()) * base);
+    EXPECT_EQ(events[1], "SpinResult win " + shown + " c1 f0");
+    EXPECT_EQ(events[2], "WinCoinsShown " + shown + " c1 f0");
+}
+
+TEST_F(SpinRoundTest, ASaturatedMultiplierGivesTheLargestWinNotAWrappedOne) {
+    // Five lines multiplying by the largest int: the multiplier stops at the 64-bit limit.
+    const std::vector<std::int64_t> common = BigWinSpin(INT_MAX, INT_MAX);
+    EXPECT_EQ(common, (std::vector<std::int64_t>{CoinMath::kMax}));
+    ASSERT_GE(events.size(), 3u) << ::testing::PrintToString(events);
+    const std::string largest = std::to_string(CoinMath::kMax);
+    EXPECT_EQ(events[1], "SpinResult win " + largest + " c1 f0");
+    EXPECT_EQ(events[2], "WinCoinsShown " + largest + " c1 f0");
 }
 
 }  // namespace

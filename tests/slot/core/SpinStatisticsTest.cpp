@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "foundation/LevelConfig.h"
+#include "foundation/data/LevelConfig.h"
 #include "slot/core/EvaluationFixture.h"
 #include "slot/core/StatisticData.h"
 

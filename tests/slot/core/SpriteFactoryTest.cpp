@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/world/SpriteRenderer.h"
-#include "foundation/AnimEndCallback.h"
+#include "foundation/effects/AnimEndCallback.h"
 #include "slot/SlotTestUtil.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "../presentation/WheelTestUtil.h"
 #include "EvaluationFixture.h"
 #include "slot/core/SlotEvents.h"
-#include "slot/presentation/FortuneWheelInstantiator.h"
+#include "slot/presentation/wheel/FortuneWheelInstantiator.h"
 
 namespace {
 

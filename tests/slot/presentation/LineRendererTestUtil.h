@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "slot/core/LineBehavior.h"
 #include "slot/core/RayCaster.h"
-#include "slot/presentation/LinesController.h"
+#include "slot/presentation/lines/LinesController.h"
 
 namespace presentationtest {
 

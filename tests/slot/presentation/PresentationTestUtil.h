@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
-#include "foundation/LevelConfig.h"
+#include "foundation/data/LevelConfig.h"
 
 namespace presentationtest {
 

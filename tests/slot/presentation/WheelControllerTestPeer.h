@@ -1,5 +1,5 @@
 #pragma once
-#include "slot/presentation/WheelController.h"
+#include "slot/presentation/wheel/WheelController.h"
 
 namespace VantorFW {
 

@@ -4,9 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/world/Animator.h"
-#include "slot/presentation/SceneButton.h"
-#include "slot/presentation/Sector.h"
-#include "slot/presentation/WheelController.h"
+#include "slot/presentation/input/SceneButton.h"
+#include "slot/presentation/wheel/Sector.h"
+#include "slot/presentation/wheel/WheelController.h"
 
 namespace wheeltest {
 

@@ -1,7 +1,0 @@
-#include "foundation/DontDestroyObj.h"
-
-#include "engine/GameObject.h"
-
-ENGINE_REGISTER_COMPONENT(DontDestroyObj)
-
-void DontDestroyObj::Awake() { engine::DontDestroyOnLoad(gameObject()); }

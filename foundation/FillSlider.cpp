@@ -1,3 +1,0 @@
-#include "foundation/FillSlider.h"
-
-ENGINE_REGISTER_COMPONENT(FillSlider)

@@ -1,0 +1,3 @@
+#include "foundation/ui/FillSlider.h"
+
+ENGINE_REGISTER_COMPONENT(FillSlider)

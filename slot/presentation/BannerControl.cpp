@@ -1,3 +1,0 @@
-#include "slot/presentation/BannerControl.h"
-
-ENGINE_REGISTER_COMPONENT(BannerControl)

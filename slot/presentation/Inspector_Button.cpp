@@ -1,5 +1,0 @@
-#include "slot/presentation/Inspector_Button.h"
-
-ENGINE_REGISTER_COMPONENT(Inspector_Button)
-
-void Inspector_Button::FirstButton_Click() { clickFirstEvent.Invoke(); }

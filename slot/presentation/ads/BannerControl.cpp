@@ -1,0 +1,3 @@
+#include "slot/presentation/ads/BannerControl.h"
+
+ENGINE_REGISTER_COMPONENT(BannerControl)

@@ -1,0 +1,7 @@
+#include "slot/presentation/effects/DelayDestroy.h"
+
+#include "engine/GameObject.h"
+
+ENGINE_REGISTER_COMPONENT(DelayDestroy)
+
+void DelayDestroy::Awake() { engine::Destroy(gameObject(), time); }
