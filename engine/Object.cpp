@@ -7,11 +7,6 @@ namespace {
 std::int64_t nextInstanceId = 1;
 }
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-
 std::vector<std::uint32_t>& ObjectRegistry::FreeList() {
     static std::vector<std::uint32_t> freeList;
     return freeList;

@@ -92,9 +92,16 @@ ENGINE_REGISTER_COMPONENT(BoxCollider2D)
 ENGINE_REGISTER_COMPONENT(CircleCollider2D)
 ENGINE_REGISTER_COMPONENT(PolygonCollider2D)
 
-Collider2D::Collider2D() : creationIndex_(Registry().nextIndex++) { Registry().colliders.push_back(this); }
+// Queries keep lists of the colliders: a collider that comes or goes changes the tree's version.
+Collider2D::Collider2D() : creationIndex_(Registry().nextIndex++) {
+    Registry().colliders.push_back(this);
+    Transform::NoteStructureChanged();
+}
 
-Collider2D::~Collider2D() { std::erase(Registry().colliders, this); }
+Collider2D::~Collider2D() {
+    std::erase(Registry().colliders, this);
+    Transform::NoteStructureChanged();
+}
 
 const std::vector<Collider2D*>& Collider2D::All() { return Registry().colliders; }
 
@@ -122,7 +129,7 @@ bool Box2D::MayHit(Vector2 origin, Vector2 direction, float maxDistance) const {
 const Shape2D& Collider2D::worldShape() const {
     const Transform* t = transform();
     const std::uint64_t version = t ? t->version() : 0;
-    if (shapeVersion_ != version || version == 0 || !Same(builtOffset_, offset) || !SameShapeFields(false)) {
+    if (shapeVersion_ != version || version == 0 || !ShapeFieldsUnchanged()) {
         if (t) {
             BuildWorldShape(shape_);
         } else {

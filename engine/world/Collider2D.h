@@ -58,6 +58,10 @@ public:
     bool OverlapPoint(Vector2 worldPoint) const;
     // World box around the shape (z is the object's).
     Bounds bounds() const;
+    // Whether the shape fields still hold the values the cached outline was built from (the
+    // transform is not looked at). Queries ask it of every collider, so the common shapes answer
+    // without a virtual call.
+    bool ShapeFieldsUnchanged() const;
     // Rank in creation order; queries use it to break ties.
     std::uint64_t creationIndex() const { return creationIndex_; }
 
@@ -65,6 +69,9 @@ public:
     static const std::vector<Collider2D*>& All();
 
 protected:
+    enum class ShapeKind : std::uint8_t { Other, Box, Circle };
+    ShapeKind shapeKind_ = ShapeKind::Other;
+
     // Builds the world outline from the transform and the fields.
     virtual void BuildWorldShape(Shape2D& shape) const = 0;
     // Whether the shape fields of the subclass still hold the values of the last build (and
@@ -72,6 +79,10 @@ protected:
     virtual bool SameShapeFields(bool keep) const = 0;
 
 private:
+    friend class BoxCollider2D;
+    friend class CircleCollider2D;
+    bool SameOffset() const { return builtOffset_.x == offset.x && builtOffset_.y == offset.y; }
+
     std::uint64_t creationIndex_;
     mutable Shape2D shape_;
     mutable Box2D box_;
@@ -80,9 +91,10 @@ private:
 };
 
 // A rectangle of size (default 1 x 1) centred on offset.
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D final : public Collider2D {
     ENGINE_COMPONENT(BoxCollider2D, Collider2D)
 public:
+    BoxCollider2D() { shapeKind_ = ShapeKind::Box; }
     Vector2 size{1, 1};
     ENGINE_FIELDS(size)
 
@@ -91,13 +103,16 @@ protected:
     bool SameShapeFields(bool keep) const override;
 
 private:
+    friend class Collider2D;
+    bool SameSize() const { return builtSize_.x == size.x && builtSize_.y == size.y; }
     mutable Vector2 builtSize_;
 };
 
 // A circle of radius (default 0.5) around offset.
-class CircleCollider2D : public Collider2D {
+class CircleCollider2D final : public Collider2D {
     ENGINE_COMPONENT(CircleCollider2D, Collider2D)
 public:
+    CircleCollider2D() { shapeKind_ = ShapeKind::Circle; }
     float radius = 0.5f;
     ENGINE_FIELDS(radius)
 
@@ -106,6 +121,7 @@ protected:
     bool SameShapeFields(bool keep) const override;
 
 private:
+    friend class Collider2D;
     mutable float builtRadius_ = 0.f;
 };
 
@@ -124,6 +140,21 @@ protected:
 private:
     mutable std::vector<Vector2> builtPoints_;
 };
+
+inline bool Collider2D::ShapeFieldsUnchanged() const {
+    if (!SameOffset()) return false;
+    switch (shapeKind_) {
+        case ShapeKind::Box:
+            return static_cast<const BoxCollider2D*>(this)->SameSize();
+        case ShapeKind::Circle: {
+            const auto* circle = static_cast<const CircleCollider2D*>(this);
+            return circle->builtRadius_ == circle->radius;
+        }
+        case ShapeKind::Other:
+            break;
+    }
+    return SameShapeFields(false);
+}
 
 namespace geometry2d {
 // Inside or on the edge.

@@ -214,6 +214,26 @@ TEST_F(LifecycleTest, OnlyTheCallbacksABehaviourHasAreCalledEachFrame) {
     EXPECT_EQ(lateOnly->late, 5);
 }
 
+// GetComponent keeps its last answer until the tree changes: every kind of change is seen at once.
+TEST_F(LifecycleTest, GetComponentFollowsComponentsThatComeAndGo) {
+    auto* go = GameObject::Create("A");
+    auto* late = go->AddComponent<LateOnly>();
+    EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), nullptr);
+    auto* inherits = go->AddComponent<InheritsUpdate>();
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), inherits);  // a subclass counts
+    EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+    const GameObject* view = go;
+    EXPECT_EQ(view->GetComponent<const InheritsUpdate>(), inherits);
+    Destroy(inherits);
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), nullptr);
+    Frames(1);
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), nullptr);
+    EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+    late->SetEnabled(false);  // disabled components are still found
+    EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+}
+
 class Thrower : public Behaviour {
 public:
     int updates = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PointerTestUtil.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/world/Camera.h"
 
@@ -117,6 +118,47 @@ TEST_F(GraphicRaycasterCacheTest, HitsFollowMovesInTheSameFrame) {
     EXPECT_EQ(HitNames(At(500, 300)), (Names{"A", "Late"}));
     Destroy(late->gameObject());
     EXPECT_EQ(HitNames(At(500, 300)), Names{"A"});
+}
+
+// Which masks, groups and canvases lie above a graphic is kept until the tree changes; their
+// switches and fields are read at every cast.
+TEST_F(GraphicRaycasterCacheTest, MasksGroupsAndCanvasesAboveFollowChangesAtOnce) {
+    Image* holder = pointertest::MakeImage("H", canvas->transform(), {40, 40}, {0, 0});
+    Image* image = pointertest::MakeImage("A", holder->transform(), {100, 100}, {0, 0});
+    EXPECT_EQ(HitNames(At(40, 0)), Names{"A"});
+    auto* mask = holder->gameObject()->AddComponent<Mask>();
+    EXPECT_EQ(HitNames(At(40, 0)), Names{});
+    EXPECT_EQ(HitNames(At(10, 0)), (Names{"A", "H"}));
+    mask->SetEnabled(false);
+    EXPECT_EQ(HitNames(At(40, 0)), Names{"A"});
+    mask->SetEnabled(true);
+    image->transform()->SetParent(canvas->transform(), true);  // out from under the mask
+    EXPECT_EQ(HitNames(At(40, 0)), Names{"A"});
+
+    auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;  // a plain field
+    EXPECT_EQ(HitNames(At(40, 0)), Names{});
+    group->blocksRaycasts = true;
+    EXPECT_EQ(HitNames(At(40, 0)), Names{"A"});
+    auto* inner = image->gameObject()->AddComponent<CanvasGroup>();
+    inner->ignoreParentGroups = true;
+    group->blocksRaycasts = false;
+    EXPECT_EQ(HitNames(At(40, 0)), Names{"A"});  // the inner group ignores the outer one
+    Destroy(inner);
+    EXPECT_EQ(HitNames(At(40, 0)), Names{});
+    group->blocksRaycasts = true;
+
+    // The nearest enabled canvas above.
+    EXPECT_EQ(image->canvas(), canvas);
+    GameObject* nested = GameObject::CreateWith<RectTransform>("Nested", canvas->transform());
+    auto* nestedCanvas = nested->AddComponent<Canvas>();
+    image->transform()->SetParent(nested->transform(), true);
+    EXPECT_EQ(image->canvas(), nestedCanvas);
+    nestedCanvas->SetEnabled(false);
+    EXPECT_EQ(image->canvas(), canvas);
+    nestedCanvas->SetEnabled(true);
+    nested->SetActive(false);
+    EXPECT_EQ(image->canvas(), canvas);
 }
 
 // A button moved by an Update handler takes the press of the same frame's input only from the next

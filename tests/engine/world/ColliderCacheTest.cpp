@@ -73,6 +73,45 @@ TEST_F(ColliderCacheTest, QueriesFollowMovesAndFieldChangesAtOnce) {
     EXPECT_NEAR(polygon->bounds().max().y, -8, 1e-4);
 }
 
+// The queries keep their list of colliders between calls: colliders that come, go, switch off or
+// change a field in place without any transform moving are seen by the next query, and a batch of
+// points finds what the points find one by one.
+TEST_F(ColliderCacheTest, QueriesFollowCollidersThatComeGoOrSwitchOff) {
+    auto* a = Make<BoxCollider2D>("A");
+    auto* b = Make<CircleCollider2D>("B", nullptr, {0, 0, -1});
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0})), (Names{"B", "A"}));  // nearer z first
+
+    b->SetEnabled(false);
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0})), Names{"A"});
+    b->SetEnabled(true);
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0})), Names{"B"});
+    a->gameObject()->SetActive(true);
+    Destroy(b);  // absent at once, freed at the end of the frame
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0})), Names{"A"});
+    Frames(1);
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0})), Names{"A"});
+    auto* late = Make<PolygonCollider2D>("Late", nullptr, {0, 0, 1});
+    late->points = {{-1, -1}, {1, -1}, {0, 1}};
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0})), (Names{"A", "Late"}));
+    late->points.push_back({-3, 3});  // grown in place: now reaches (-2, 2)
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({-2, 2})), Names{"Late"});
+
+    const std::vector<Vector2> points{{0, 0}, {5, 5}, {-2, 2}, {0.4f, 0.4f}};
+    std::vector<Collider2D*> hits;
+    std::vector<std::size_t> ends;
+    Physics2D::OverlapPointsNonAlloc(points, hits, ends);
+    ASSERT_EQ(ends.size(), points.size());
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::vector<Collider2D*> one(hits.begin() + static_cast<std::ptrdiff_t>(begin),
+                                           hits.begin() + static_cast<std::ptrdiff_t>(ends[i]));
+        EXPECT_EQ(one, Physics2D::OverlapPointAll(points[i])) << i;
+        begin = ends[i];
+    }
+    EXPECT_EQ(ends.back(), 4u);  // A and Late, Late, A
+}
+
 // Random scenes of every shape: point, ray and 3D-ray queries give what testing every collider
 // exactly gives, including points on the edges, inside the tolerance and on degenerate shapes.
 TEST_F(ColliderCacheTest, BoxTestsNeverChangeWhatTwoDQueriesFind) {
