@@ -4,8 +4,8 @@
 // and reports its other figures as multiples of it, against their targets, after the run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -57,17 +57,25 @@ inline std::vector<Figure>& Figures() {
     return figures;
 }
 
-// Wall time of a benchmark loop, per iteration.
+// Processor time of this thread in a benchmark loop, per iteration: the code under test is
+// single-threaded and never waits, and unlike wall time this does not grow with the machine's
+// load, so the ratios of one run stay comparable on a busy machine.
 class LoopClock {
 public:
-    LoopClock() : start_(std::chrono::steady_clock::now()) {}
+    LoopClock() : start_(Now()) {}
     double SecondsPer(benchmark::IterationCount iterations) const {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        const double seconds = Now() - start_;
         return iterations > 0 ? seconds / static_cast<double>(iterations) : 0.0;
+    }
+    // Seconds of this thread's processor time so far.
+    static double Now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     }
 
 private:
-    std::chrono::steady_clock::time_point start_;
+    double start_;
 };
 
 // Keeps the figure of the benchmark's last (longest) run and shows it as a counter too.
@@ -118,7 +126,7 @@ inline void PrintRatios() {
         std::printf("no idle frame measured: run BM_IdleFrame (or BM_Frame/0) with the others\n");
         return;
     }
-    std::printf("\nidle frame (shipped machine, BM_Frame/0): %.2f us\n", idle * 1e6);
+    std::printf("\nidle frame (shipped machine, BM_Frame/0): %.2f us of processor time\n", idle * 1e6);
     for (const Figure& f : Figures()) {
         if (f.rate) {
             std::printf("%-28s %14.0f /s (target at least %.0f: %s)\n", f.name.c_str(), f.seconds, f.target,

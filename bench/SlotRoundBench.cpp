@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -97,12 +96,12 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) {
         // Keep the reels turning: a spin that stops is restarted outside the timing.
         if (phase == 1 && !slot->ReelsSpin()) {
-            const auto pauseStart = std::chrono::steady_clock::now();
+            const double pauseStart = idleframe::LoopClock::Now();
             state.PauseTiming();
             PlayerData::I().SetMyDice(10);
             if (auto* s = dynamic_cast<SlotState*>(slot->stateMachine()->CurrentState())) s->Spin_Click();
             state.ResumeTiming();
-            paused += std::chrono::duration<double>(std::chrono::steady_clock::now() - pauseStart).count();
+            paused += idleframe::LoopClock::Now() - pauseStart;
         }
         const std::size_t before = benchalloc::count.load();
         engine::Engine::Tick(kFrame);
