@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Pool.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::detail {
@@ -95,6 +97,7 @@ protected:
     // Progress of a value tween at a state: mirrored on backward yoyo loops, plus one per loop
     // already played when incremental.
     double ValueProgress(TweenState state) const;
+    double ValueProgress(TweenState state, double loopDuration) const;
     // Root of the sequence tree this tween is in (itself when top-level).
     TweenCore* Root();
     // Runs a callback, logging what it throws. False when the tween tree was killed meanwhile.
@@ -120,9 +123,21 @@ private:
     int completedLoops_ = 0;
     TweenState state_{};
     std::int64_t createdFrame_ = 0;
+    mutable EaseEval easeEval_{Ease::Unset, -1.f, 0.f, 0.f, 0, 0, 0};  // matches no settings until first used
+    friend class TweenManager;
+    std::size_t slot_ = 0;  // place in the running list
+    bool listed_ = false;   // in the running list
+    bool leaving_ = false;  // killed or nested: leaves the list at the next sweep
 };
 
-// The running top-level tweens, stepped by the frame loop's tween phase.
+// Tweens come from pooled blocks: a finished tween's block serves a later one.
+template <class T, class... Args>
+std::shared_ptr<T> MakeTween(Args&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
+
+// The running top-level tweens, stepped by the frame loop's tween phase. A tween that leaves
+// leaves an empty place (so the rest keep their order); the list closes up once half of it is empty.
 class TweenManager {
 public:
     static void Add(std::shared_ptr<TweenCore> tween);
@@ -137,10 +152,12 @@ public:
         const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i) {
             TweenCore* t = list[i].get();
-            if (t->IsAlive() && !t->IsNested()) fn(*t);
+            if (t && t->IsAlive() && !t->IsNested()) fn(*t);
         }
     }
     static std::size_t Count();
+    // A listed tween was killed or put in a sequence: it leaves the list at the next sweep.
+    static void Leave(TweenCore& tween);
 
     // Held while tweens are stepped outside the frame walk (Complete, Kill, Restart): clearing
     // and sweeping wait, so nothing a callback does frees a tween that is running.
@@ -155,6 +172,8 @@ private:
     static std::vector<std::shared_ptr<TweenCore>>& Running();
     static int& Walking();
     static void Sweep();
+    static std::vector<TweenCore*>& Leaving();
+    static std::size_t& Empty();
 };
 
 }  // namespace engine::detail

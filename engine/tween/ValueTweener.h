@@ -111,7 +111,7 @@ protected:
         return true;
     }
     bool Render(TweenState, TweenState to, bool, bool) override {
-        setter_(TweenValue<T>::At(start_, change_, ValueProgress(to)));
+        setter_(TweenValue<T>::At(start_, change_, ValueProgress(to, duration_)));
         return true;
     }
 

@@ -26,7 +26,11 @@ void GameScheduler::Init(engine::Behaviour* context) {
 
 void GameScheduler::Reset() {
     host_ = nullptr;
+    for (auto& [name, named] : namedSchedules_) {
+        if (named.handle.state) named.handle.state->user = nullptr;
+    }
     namedSchedules_.clear();
+    spareNamed_.clear();
     waitLocks_.clear();
     sleepTasks_.clear();
     sleepSnapshots_.clear();
@@ -38,25 +42,20 @@ engine::Behaviour* GameScheduler::HostOrWarn(std::string_view what) {
     return host;
 }
 
-engine::Routine GameScheduler::Delayed(float delay, Task task) {
-    if (delay < kEndOfFrameDelay) {
-        co_await engine::WaitForEndOfFrame{};
-    } else {
-        co_await engine::WaitForSeconds(delay);
-    }
-    if (task) task();
+void GameScheduler::NamedDone(engine::RoutineState& state) {
+    // Only our own registration goes: a task that scheduled its name again keeps the new one (and
+    // any removal of our entry has cleared the pointer).
+    auto* named = static_cast<Named*>(state.user);
+    if (!named) return;
+    auto it = namedSchedules_.find(*named->key);
+    if (it != namedSchedules_.end() && &it->second == named) EraseNamed(it);
 }
 
-engine::Routine GameScheduler::DelayedNamed(std::string name, float delay, Task task, std::shared_ptr<int> owner) {
-    if (delay < kEndOfFrameDelay) {
-        co_await engine::WaitForEndOfFrame{};
-    } else {
-        co_await engine::WaitForSeconds(delay);
-    }
-    if (task) task();
-    // Only our own registration goes: a task that scheduled its name again keeps the new one.
-    auto it = namedSchedules_.find(name);
-    if (it != namedSchedules_.end() && it->second.owner == owner) namedSchedules_.erase(it);
+void GameScheduler::EraseNamed(NamedMap::iterator it) {
+    if (engine::RoutineState* state = it->second.handle.state.get()) state->user = nullptr;
+    NamedMap::node_type node = namedSchedules_.extract(it);
+    node.mapped() = Named{};
+    spareNamed_.push_back(std::move(node));
 }
 
 engine::Routine GameScheduler::Frames(Task task, int waitFrames) {
@@ -72,17 +71,31 @@ engine::Routine GameScheduler::Frames(Task task, int waitFrames) {
     }
 }
 
+// Delays below the end-of-frame delay run in this frame's end-of-frame phase.
 void GameScheduler::Schedule(float delay, Task task) {
-    if (engine::Behaviour* host = HostOrWarn(kWhatDelayed)) host->StartCoroutine(Delayed(delay, std::move(task)));
+    if (engine::Behaviour* host = HostOrWarn(kWhatDelayed)) {
+        engine::RoutineScheduler::StartTask(host, delay < kEndOfFrameDelay, delay, std::move(task));
+    }
 }
 
 void GameScheduler::Schedule(std::string_view name, float delay, Task task) {
     StopSchedule(name);
     engine::Behaviour* host = HostOrWarn(name);
     if (!host) return;
-    auto owner = std::make_shared<int>(0);
-    engine::RoutineHandle handle = host->StartCoroutine(DelayedNamed(std::string(name), delay, std::move(task), owner));
-    namedSchedules_[std::string(name)] = Named{std::move(handle), std::move(owner)};
+    NamedMap::iterator it;
+    if (spareNamed_.empty()) {
+        it = namedSchedules_.try_emplace(std::string(name)).first;
+    } else {
+        NamedMap::node_type node = std::move(spareNamed_.back());
+        spareNamed_.pop_back();
+        node.key().assign(name);
+        it = namedSchedules_.insert(std::move(node)).position;
+    }
+    Named& named = it->second;
+    named.key = &it->first;
+    // A refused start (inactive host) still holds the name, as an empty handle.
+    named.handle = engine::RoutineScheduler::StartTask(host, delay < kEndOfFrameDelay, delay, std::move(task),
+                                                       &GameScheduler::NamedDone, &named);
 }
 
 void GameScheduler::Schedule(Task task, int waitFrames) {
@@ -92,8 +105,8 @@ void GameScheduler::Schedule(Task task, int waitFrames) {
 void GameScheduler::StopSchedule(std::string_view name) {
     auto it = namedSchedules_.find(name);
     if (it == namedSchedules_.end()) return;
-    engine::RoutineHandle handle = std::move(it->second.handle);
-    namedSchedules_.erase(it);
+    engine::RoutineHandle handle = it->second.handle;
+    EraseNamed(it);
     engine::RoutineScheduler::Stop(handle);
 }
 
