@@ -208,3 +208,119 @@ TEST_F(RoutineTest, OwnerlessRoutinesEndWithReset) {
 }
 
 }  // namespace
+
+namespace {
+
+class RoutineOrderTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+    }
+    Host* host = nullptr;
+    std::vector<std::string> order;
+};
+
+// Frees its note when its frame is destroyed.
+struct Goodbye {
+    std::vector<std::string>* order;
+    std::string name;
+    ~Goodbye() { order->push_back(name + " gone"); }
+};
+
+// Due routines go on in the order they were started, whatever they wait on and whenever their
+// waits fall due within the frame.
+TEST_F(RoutineOrderTest, DueRoutinesResumeInStartOrderAcrossWaitKinds) {
+    bool flag = true;
+    auto timed = [this](std::string name, double seconds) -> Routine {
+        co_await WaitForSeconds(seconds);
+        order.push_back(name);
+    };
+    auto real = [this](std::string name, double seconds) -> Routine {
+        co_await WaitForSecondsRealtime(seconds);
+        order.push_back(name);
+    };
+    auto until = [this, &flag](std::string name) -> Routine {
+        co_await WaitUntil([&flag] { return flag; });
+        order.push_back(name);
+    };
+    auto next = [this](std::string name) -> Routine {
+        co_await NextFrame{};
+        order.push_back(name);
+    };
+    host->StartCoroutine(timed("late-expiry", 0.03));
+    host->StartCoroutine(next("next"));
+    host->StartCoroutine(real("real", 0.01));
+    host->StartCoroutine(timed("early-expiry", 0.001));
+    host->StartCoroutine(until("until"));
+    Frames(1, 0.05f);
+    EXPECT_EQ(order, (std::vector<std::string>{"late-expiry", "next", "real", "early-expiry", "until"}));
+}
+
+TEST_F(RoutineOrderTest, ZeroWaitRegisteredThisFrameWaitsForTheNext) {
+    auto timed = [this]() -> Routine {
+        co_await WaitForSeconds(0);
+        order.push_back("at " + std::to_string(Time::frameCount()));
+    };
+    host->StartCoroutine(timed());
+    EXPECT_TRUE(order.empty());
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"at 1"}));
+}
+
+// A timed routine that goes round again waits its full time anew each pass.
+TEST_F(RoutineOrderTest, RepeatingTimedWaitsFireOncePerPeriod) {
+    int fired = 0;
+    auto loop = [&fired]() -> Routine {
+        for (;;) {
+            co_await WaitForSeconds(0.1);
+            ++fired;
+        }
+    };
+    host->StartCoroutine(loop());
+    Frames(60, 0.01f);
+    EXPECT_EQ(fired, 6);
+}
+
+// A stopped routine on a long wait is gone from the count at once and its frame is destroyed
+// in the same frame, not when its wait would have ended.
+TEST_F(RoutineOrderTest, StoppedTimedRoutineFrameGoesAtTheNextSweep) {
+    auto waiter = [this](std::string name) -> Routine {
+        Goodbye note{&order, name};
+        co_await WaitForSeconds(1e9);
+    };
+    RoutineHandle a = host->StartCoroutine(waiter("a"));
+    RoutineHandle b = host->StartCoroutine(waiter("b"));
+    EXPECT_EQ(RoutineScheduler::Count(), 2u);
+    RoutineScheduler::Stop(b);
+    RoutineScheduler::Stop(a);
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    EXPECT_TRUE(order.empty());
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a gone", "b gone"}));  // in start order
+}
+
+// A routine that switches between a timed wait and a polled one is resumed exactly once per due wait.
+TEST_F(RoutineOrderTest, SwitchingBetweenTimedAndPolledWaitsResumesOnce) {
+    int steps = 0;
+    auto mixed = [&steps]() -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            co_await NextFrame{};
+            ++steps;
+            co_await WaitForSeconds(0.02);
+            ++steps;
+        }
+    };
+    host->StartCoroutine(mixed());
+    Frames(1, 0.01f);
+    EXPECT_EQ(steps, 1);
+    Frames(1, 0.01f);
+    EXPECT_EQ(steps, 1);
+    Frames(1, 0.01f);
+    EXPECT_EQ(steps, 2);
+    Frames(10, 0.01f);
+    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+}  // namespace
