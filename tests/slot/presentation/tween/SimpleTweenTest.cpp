@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -328,7 +329,9 @@ TEST_F(SimpleTweenTest, NewTweenStepsInThePlaceOfTheFirstFreeRecord) {
 TEST_F(SimpleTweenTest, RecordBusyInItsCallbackIsNotTakenUntilItReturns) {
     int newUpdates = 0;
     TweenHandle self;
+    bool cancelled = false;  // the cancel reports to this callback again
     self = SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate([&](float) {
+        if (std::exchange(cancelled, true)) return;
         self.Cancel(false);
         SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate([&](float) { ++newUpdates; });
     });
