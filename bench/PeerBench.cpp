@@ -395,7 +395,9 @@ std::size_t SteadyFrameAllocs() {
 
 }  // namespace
 
-int main() {
+// Arguments, if any, name the rows to run (all by default).
+int main(int argc, char** argv) {
+    const std::vector<std::string> only(argv + 1, argv + argc);
     const std::vector<Workload> workloads = {
         {"wait-frame", kFrames, WaitFrameOurs, WaitFrameTheirs},
         {"task-frame", kFrames, TaskFrameOurs, WaitFrameTheirs},
@@ -412,6 +414,7 @@ int main() {
     };
     std::vector<Result> results;
     for (const Workload& w : workloads) {
+        if (!only.empty() && std::find(only.begin(), only.end(), w.row) == only.end()) continue;
         const bool tween = std::string(w.row).find("churn") != std::string::npos || std::string(w.row) == "tween-step";
         for (int n : {1000, 10000, 100000}) {
             if (tween && n > 10000) continue;

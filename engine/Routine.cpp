@@ -16,6 +16,8 @@ constexpr const char* kRoutineThrew = "Routine ended by an exception: ";
 constexpr const char* kRoutineThrewUnknown = "Routine ended by an unknown exception";
 // Frame times are float steps; a wait that is due within this margin is due.
 constexpr double kTimeEpsilon = 1e-6;
+// A sweep of more than one routine in this many walks the marks of all places instead of sorting.
+constexpr std::size_t kMarkWalkShare = 16;
 
 // Routines on timed waits, earliest first (binary heap; each state knows its place so a stop
 // takes it out at once).
@@ -133,16 +135,26 @@ struct OrderedList {
     }
 };
 
+// A routine that ended, with its start order at hand so that sorting never reads the routine.
+struct Ended {
+    std::uint64_t id;
+    RoutineState* s;
+};
+
 struct SchedulerState {
-    std::vector<std::shared_ptr<RoutineState>> all;  // owns every routine not yet swept
+    // Owns every routine not yet swept, in start order; a swept routine leaves an empty place,
+    // closed up once half the places are empty.
+    std::vector<std::shared_ptr<RoutineState>> all;
+    std::size_t holes = 0;
     TimeQueue scaled;
     TimeQueue real;
     OrderedList frameList{&RoutineState::inFrameList, {}, {}, {}};  // next-frame, predicate, routine waits
     OrderedList endList{&RoutineState::inEndList, {}, {}, {}};      // end-of-frame waits
     std::vector<RoutineState*> due;                                 // timed waits over in this phase, by id
     std::vector<RoutineState*> deferred;                            // timed waits over but registered this frame
-    std::vector<RoutineState*> ended;                               // stopped since the last sweep
-    std::vector<RoutineState*> sweeping;
+    std::vector<Ended> ended;                                       // stopped since the last sweep
+    std::vector<Ended> sweeping;
+    std::vector<unsigned char> marks;  // per place of `all`: ended, to be swept
     std::vector<std::shared_ptr<RoutineState>> finishing;
     std::uint64_t nextId = 1;
     std::size_t live = 0;
@@ -458,7 +470,7 @@ void RoutineScheduler::StopState(RoutineState& s) {
     s.predicate = nullptr;
     s.other.reset();
     if (s.queueIndex >= 0) (s.wait == RoutineWait::RealSeconds ? sched.real : sched.scaled).Remove(&s);
-    sched.ended.push_back(&s);
+    sched.ended.push_back({s.id, &s});
     sched.needsSweep = true;
 }
 
@@ -469,7 +481,8 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 void RoutineScheduler::StopAllOf(const Behaviour* owner) {
     auto& routines = S().all;
     for (std::size_t i = 0; i < routines.size(); ++i) {
-        if (routines[i]->hasOwner && routines[i]->owner == owner) StopState(*routines[i]);
+        RoutineState* s = routines[i].get();
+        if (s && s->hasOwner && s->owner == owner) StopState(*s);
     }
 }
 
@@ -491,20 +504,30 @@ void RoutineScheduler::Sweep() {
     sched.needsSweep = false;
     sched.inSweep = true;
     sched.sweeping.swap(sched.ended);
-    std::sort(sched.sweeping.begin(), sched.sweeping.end(),
-              [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; });
-    for (RoutineState* s : sched.sweeping) {
+    // Ended routines leave in start order, which is the order of `all`. A few are sorted; many
+    // are marked in place and picked up by one walk over the marks.
+    const auto take = [&sched](const Ended& e) {
+        RoutineState* s = e.s;
         if (!s->done || s->running) {
-            sched.ended.push_back(s);  // swept by a later sweep
-            continue;
+            sched.ended.push_back(e);  // swept by a later sweep
+            return;
         }
-        const std::size_t slot = s->slot;
-        sched.finishing.push_back(std::move(sched.all[slot]));
-        if (slot + 1 != sched.all.size()) {
-            sched.all[slot] = std::move(sched.all.back());
-            sched.all[slot]->slot = slot;
+        sched.finishing.push_back(std::move(sched.all[s->slot]));
+        sched.holes++;
+    };
+    if (sched.sweeping.size() * kMarkWalkShare < sched.all.size()) {
+        std::sort(sched.sweeping.begin(), sched.sweeping.end(),
+                  [](const Ended& a, const Ended& b) { return a.id < b.id; });
+        for (const Ended& e : sched.sweeping) take(e);
+    } else {
+        sched.marks.resize(sched.all.size());
+        for (const Ended& e : sched.sweeping) sched.marks[e.s->slot] = 1;
+        for (std::size_t i = 0; i < sched.marks.size(); ++i) {
+            if (!sched.marks[i]) continue;
+            sched.marks[i] = 0;
+            RoutineState* s = sched.all[i].get();
+            take({s->id, s});
         }
-        sched.all.pop_back();
     }
     sched.sweeping.clear();
     // Frames (and tasks) are destroyed outside any walk, in start order; a destructor may stop or
@@ -518,17 +541,30 @@ void RoutineScheduler::Sweep() {
         }
     }
     sched.finishing.clear();
+    if (sched.holes * 2 > sched.all.size()) {
+        std::size_t w = 0;
+        for (std::size_t i = 0; i < sched.all.size(); ++i) {
+            if (!sched.all[i]) continue;
+            sched.all[i]->slot = w;
+            if (w != i) sched.all[w] = std::move(sched.all[i]);
+            w++;
+        }
+        sched.all.resize(w);
+        sched.holes = 0;
+    }
     sched.inSweep = false;
 }
 
 void RoutineScheduler::Reset() {
     auto& sched = S();
     for (std::size_t i = 0; i < sched.all.size(); ++i) {
+        if (!sched.all[i]) continue;
         sched.all[i]->running = false;
         StopState(*sched.all[i]);
     }
     Sweep();
     sched.all.clear();
+    sched.holes = 0;
     sched.scaled.Clear();
     sched.real.Clear();
     sched.frameList.Clear();

@@ -54,28 +54,6 @@ bool TweenCore::Fire(TweenCallback& callback) {
     return alive;
 }
 
-float TweenCore::EasedProgress(double seconds, double length) const {
-    if (ease == Ease::INTERNAL_Custom && customEase) {
-        return customEase(length > 0 ? static_cast<float>(seconds / length) : 1.f);
-    }
-    // Settings may change while the tween runs; the constants are worked out again only then.
-    const float d = static_cast<float>(length);
-    if (!easeEval_.Matches(ease, d, overshootOrAmplitude, period)) {
-        easeEval_ = EaseManager::Prepare(ease, d, overshootOrAmplitude, period);
-    }
-    return easeEval_.At(static_cast<float>(seconds));
-}
-
-double TweenCore::ValueProgress(TweenState state) const { return ValueProgress(state, LoopDuration()); }
-
-double TweenCore::ValueProgress(TweenState state, double d) const {
-    if (d <= 0) return complete_ ? 1.0 : 0.0;
-    const bool backward = loopType == LoopType::Yoyo && state.loop % 2 != 0;
-    double progress = EasedProgress(backward ? d - state.position : state.position, d);
-    if (loopType == LoopType::Incremental) progress += state.loop;
-    return progress;
-}
-
 void TweenCore::Resolve(double full, bool rewind) {
     const double d = LoopDuration();
     if (full < 0) full = 0;
@@ -104,7 +82,9 @@ void TweenCore::Resolve(double full, bool rewind) {
         complete_ = true;
         return;
     }
-    const double k = std::floor((full + kTimeEpsilon) / d);
+    // Within the first loop the quotient is below one: no division needed.
+    const double ahead = full + kTimeEpsilon;
+    const double k = ahead < d ? 0.0 : std::floor(ahead / d);
     fullPosition_ = full;
     state_ = {static_cast<int>(k), std::max(0.0, full - k * d)};
     completedLoops_ = static_cast<int>(k);
@@ -134,8 +114,9 @@ bool TweenCore::Goto(double full, bool silent) {
     includeStartNext_ = silent && fullPosition_ == 0;
     if (!Render(from, state_, inclusive, silent)) return false;
     if (silent || !Root()->alive_) return true;
-    if (!Fire(onUpdate)) return true;
-    if (completedLoops_ > fromLoops && !Fire(onStepComplete)) return true;
+    // An empty callback is skipped: nothing ran since the tree was last seen alive.
+    if (onUpdate && !Fire(onUpdate)) return true;
+    if (completedLoops_ > fromLoops && onStepComplete && !Fire(onStepComplete)) return true;
     if (complete_ && !wasComplete) Fire(onComplete);
     return true;
 }
@@ -164,11 +145,38 @@ void TweenCore::Step(double dt) {
         dt = std::max(0.0, delayElapsed_ - delay);
         delayDone_ = true;
     }
-    if (!SafeGoto(fullPosition_ + dt)) {
+    double full = fullPosition_ + dt;
+    if (full < 0) full = 0;
+    if (started_ && full + kTimeEpsilon < LoopDuration()) {
+        // Still within the first loop, the common frame: what Goto does there, without its
+        // general bookkeeping. Nothing completes, so nothing is finished.
+        if (!SafeAdvanceInFirstLoop(full)) Die();
+        return;
+    }
+    if (!SafeGoto(full)) {
         Die();
         return;
     }
     FinishIfComplete();
+}
+
+bool TweenCore::SafeAdvanceInFirstLoop(double full) {
+    try {
+        const TweenState from = state_;
+        state_ = {0, full};
+        fullPosition_ = full;
+        completedLoops_ = 0;
+        const bool inclusive = includeStartNext_;
+        includeStartNext_ = false;
+        if (!Render(from, state_, inclusive, false)) return false;
+        if (alive_ && onUpdate) Fire(onUpdate);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(kUpdateThrew + Describe(&e));
+    } catch (...) {
+        Log::Error(kUpdateThrew + Describe(nullptr));
+    }
+    return false;
 }
 
 void TweenCore::FinishIfComplete() {

@@ -38,12 +38,10 @@ public:
     Ease ease = Ease::OutQuad;
     float overshootOrAmplitude = EaseManager::kDefaultOvershoot;
     float period = 0;
-    EaseCurve customEase;
     bool unscaledTime = false;
     bool relative = false;
     bool speedBased = false;
     bool autoKill = true;
-    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     void SetTarget(Object* target);
     bool HasDeadTarget() const { return hasTarget_ && !target_.Get(); }
@@ -93,11 +91,28 @@ protected:
     // count as reached (first step of a pass). False when a target is gone.
     virtual bool Render(TweenState from, TweenState to, bool fromStartInclusive, bool silent) = 0;
     // Progress 0..1 (or beyond for overshooting eases) of this tween's ease at seconds of loop length.
-    float EasedProgress(double seconds, double length) const;
+    // Inline: every step of every value tween comes here.
+    float EasedProgress(double seconds, double length) const {
+        if (ease == Ease::INTERNAL_Custom && customEase) {
+            return customEase(length > 0 ? static_cast<float>(seconds / length) : 1.f);
+        }
+        // Settings may change while the tween runs; the constants are worked out again only then.
+        const float d = static_cast<float>(length);
+        if (!easeEval_.Matches(ease, d, overshootOrAmplitude, period)) {
+            easeEval_ = EaseManager::Prepare(ease, d, overshootOrAmplitude, period);
+        }
+        return easeEval_.At(static_cast<float>(seconds));
+    }
     // Progress of a value tween at a state: mirrored on backward yoyo loops, plus one per loop
     // already played when incremental.
-    double ValueProgress(TweenState state) const;
-    double ValueProgress(TweenState state, double loopDuration) const;
+    double ValueProgress(TweenState state) const { return ValueProgress(state, LoopDuration()); }
+    double ValueProgress(TweenState state, double d) const {
+        if (d <= 0) return complete_ ? 1.0 : 0.0;
+        const bool backward = loopType == LoopType::Yoyo && state.loop % 2 != 0;
+        double progress = EasedProgress(backward ? d - state.position : state.position, d);
+        if (loopType == LoopType::Incremental) progress += state.loop;
+        return progress;
+    }
     // Root of the sequence tree this tween is in (itself when top-level).
     TweenCore* Root();
     // Runs a callback, logging what it throws. False when the tween tree was killed meanwhile.
@@ -106,9 +121,10 @@ protected:
 private:
     // Loop, position and completion at fullPosition; rewind: a quiet move to the very start.
     void Resolve(double fullPosition, bool rewind);
+    // A started top-level tween's move to fullPosition when that is short of its first loop's end.
+    bool SafeAdvanceInFirstLoop(double fullPosition);
     void FinishIfComplete();
 
-    Ref<Object> target_;
     bool hasTarget_ = false;
     TweenCore* parent_ = nullptr;  // the sequence that owns it, when nested
     bool alive_ = true;
@@ -128,6 +144,14 @@ private:
     std::size_t slot_ = 0;  // place in the running list
     bool listed_ = false;   // in the running list
     bool leaving_ = false;  // killed or nested: leaves the list at the next sweep
+
+public:
+    // Kept after the state a step reads, so that a step touches fewer cache lines.
+    EaseCurve customEase;
+    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+private:
+    Ref<Object> target_;
 };
 
 // Tweens come from pooled blocks: a finished tween's block serves a later one.

@@ -26,11 +26,10 @@ void GameScheduler::Init(engine::Behaviour* context) {
 
 void GameScheduler::Reset() {
     host_ = nullptr;
-    for (auto& [name, named] : namedSchedules_) {
-        if (named.handle.state) named.handle.state->user = nullptr;
-    }
-    namedSchedules_.clear();
-    spareNamed_.clear();
+    namedSchedules_.ForEach([](const NamedSchedules::Entry& entry) {
+        if (entry.handle.state) entry.handle.state->user = nullptr;
+    });
+    namedSchedules_.Clear();
     waitLocks_.clear();
     sleepTasks_.clear();
     sleepSnapshots_.clear();
@@ -43,19 +42,14 @@ engine::Behaviour* GameScheduler::HostOrWarn(std::string_view what) {
 }
 
 void GameScheduler::NamedDone(engine::RoutineState& state) {
-    // Only our own registration goes: a task that scheduled its name again keeps the new one (and
-    // any removal of our entry has cleared the pointer).
-    auto* named = static_cast<Named*>(state.user);
-    if (!named) return;
-    auto it = namedSchedules_.find(*named->key);
-    if (it != namedSchedules_.end() && &it->second == named) EraseNamed(it);
+    // Only our own registration goes: a task that scheduled its name again keeps the new one (any
+    // removal of our entry has cleared the pointer).
+    if (auto* entry = static_cast<NamedSchedules::Entry*>(state.user)) EraseNamed(*entry);
 }
 
-void GameScheduler::EraseNamed(NamedMap::iterator it) {
-    if (engine::RoutineState* state = it->second.handle.state.get()) state->user = nullptr;
-    NamedMap::node_type node = namedSchedules_.extract(it);
-    node.mapped() = Named{};
-    spareNamed_.push_back(std::move(node));
+void GameScheduler::EraseNamed(NamedSchedules::Entry& entry) {
+    if (engine::RoutineState* state = entry.handle.state.get()) state->user = nullptr;
+    namedSchedules_.Remove(entry);
 }
 
 engine::Routine GameScheduler::Frames(Task task, int waitFrames) {
@@ -82,20 +76,10 @@ void GameScheduler::Schedule(std::string_view name, float delay, Task task) {
     StopSchedule(name);
     engine::Behaviour* host = HostOrWarn(name);
     if (!host) return;
-    NamedMap::iterator it;
-    if (spareNamed_.empty()) {
-        it = namedSchedules_.try_emplace(std::string(name)).first;
-    } else {
-        NamedMap::node_type node = std::move(spareNamed_.back());
-        spareNamed_.pop_back();
-        node.key().assign(name);
-        it = namedSchedules_.insert(std::move(node)).position;
-    }
-    Named& named = it->second;
-    named.key = &it->first;
+    NamedSchedules::Entry& entry = namedSchedules_.Add(name);
     // A refused start (inactive host) still holds the name, as an empty handle.
-    named.handle = engine::RoutineScheduler::StartTask(host, delay < kEndOfFrameDelay, delay, std::move(task),
-                                                       &GameScheduler::NamedDone, &named);
+    entry.handle = engine::RoutineScheduler::StartTask(host, delay < kEndOfFrameDelay, delay, std::move(task),
+                                                       &GameScheduler::NamedDone, &entry);
 }
 
 void GameScheduler::Schedule(Task task, int waitFrames) {
@@ -103,14 +87,15 @@ void GameScheduler::Schedule(Task task, int waitFrames) {
 }
 
 void GameScheduler::StopSchedule(std::string_view name) {
-    auto it = namedSchedules_.find(name);
-    if (it == namedSchedules_.end()) return;
-    engine::RoutineHandle handle = it->second.handle;
-    EraseNamed(it);
+    NamedSchedules::Entry* entry = namedSchedules_.Find(name);
+    if (!entry) return;
+    engine::RoutineHandle handle = std::move(entry->handle);
+    if (handle.state) handle.state->user = nullptr;
+    namedSchedules_.Remove(*entry);
     engine::RoutineScheduler::Stop(handle);
 }
 
-bool GameScheduler::ScheduleExist(std::string_view name) { return namedSchedules_.find(name) != namedSchedules_.end(); }
+bool GameScheduler::ScheduleExist(std::string_view name) { return namedSchedules_.Find(name) != nullptr; }
 
 void GameScheduler::Wait(std::string_view type, float dt, bool reset) {
     EnsureResetHook();

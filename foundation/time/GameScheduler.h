@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Promise.h"
 #include "engine/Routine.h"
+#include "foundation/time/NamedSchedules.h"
 
 // A callback with no arguments; any number of targets may be combined into one.
 using Task = std::function<void()>;
@@ -75,30 +75,19 @@ public:
     static void Reset();
 
 private:
-    // The routine of a name; that routine's user pointer points here until the entry goes.
-    struct Named {
-        engine::RoutineHandle handle;
-        const std::string* key = nullptr;
-    };
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    using NamedMap = std::unordered_map<std::string, Named, NameHash, std::equal_to<>>;
     // An owner's timers in the order they were first set; a replaced timer keeps its place.
     using SleepTable = std::vector<std::shared_ptr<SleepTask>>;
 
     static engine::Behaviour* HostOrWarn(std::string_view what);
     static void NamedDone(engine::RoutineState& state);
-    static void EraseNamed(NamedMap::iterator it);
+    static void EraseNamed(NamedSchedules::Entry& entry);
     static engine::Routine Frames(Task task, int waitFrames);
     static engine::Routine LockWait(std::string type, float remaining, engine::Promise<void> promise);
     static void RefreshSleepSnapshot(std::int64_t ownerId);
 
     static inline engine::Ref<engine::Behaviour> host_;
-    static inline NamedMap namedSchedules_;
-    // Entries of names no longer scheduled, kept for reuse so that scheduling does not allocate.
-    static inline std::vector<NamedMap::node_type> spareNamed_;
+    // A registered entry's routine has the entry as its user pointer, cleared when the entry goes.
+    static inline NamedSchedules namedSchedules_;
     static inline std::map<std::string, float, std::less<>> waitLocks_;
     // Owners by instance id, which is never reused, so a destroyed owner's table is never taken over.
     static inline std::map<std::int64_t, SleepTable> sleepTasks_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "EngineTestUtil.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -321,6 +325,79 @@ TEST_F(RoutineOrderTest, SwitchingBetweenTimedAndPolledWaitsResumesOnce) {
     Frames(10, 0.01f);
     EXPECT_EQ(steps, 6);
     EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class RoutineSweepTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+    }
+    Host* host = nullptr;
+    std::vector<std::string> order;
+};
+
+// Whether a few or most routines stop in one frame, their frames go in start order, and the
+// routines left go on waking and stop by handle or by owner afterwards.
+TEST_F(RoutineSweepTest, StoppedFramesGoInStartOrderAndTheRestRunOn) {
+    struct Case {
+        int total;
+        std::vector<int> stopped;  // in the order they are stopped
+        bool restByOwner;
+    };
+    const std::vector<Case> cases = {
+        {40, {30, 10}, false},
+        {40,
+         {39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25,
+          24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10},
+         true},
+        {3, {2, 0}, false},
+    };
+    for (const Case& c : cases) {
+        order.clear();
+        std::vector<int> wakes(static_cast<std::size_t>(c.total), 0);
+        auto waiter = [this](int i, int* woke) -> Routine {
+            Goodbye note{&order, std::to_string(i)};
+            for (;;) {
+                co_await WaitForSeconds(0.01);
+                ++*woke;
+            }
+        };
+        std::vector<RoutineHandle> handles;
+        for (int i = 0; i < c.total; ++i) handles.push_back(host->StartCoroutine(waiter(i, &wakes[i])));
+        for (int i : c.stopped) RoutineScheduler::Stop(handles[static_cast<std::size_t>(i)]);
+        Frames(1, 0.02f);
+        std::vector<int> sorted = c.stopped;
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<std::string> expected;
+        for (int i : sorted) expected.push_back(std::to_string(i) + " gone");
+        EXPECT_EQ(order, expected) << c.total;
+
+        std::vector<int> rest;
+        for (int i = 0; i < c.total; ++i) {
+            if (std::find(sorted.begin(), sorted.end(), i) == sorted.end()) rest.push_back(i);
+        }
+        Frames(2, 0.02f);
+        for (int i : rest) EXPECT_EQ(wakes[static_cast<std::size_t>(i)], 3) << i;
+        for (int i : sorted) EXPECT_EQ(wakes[static_cast<std::size_t>(i)], 0) << i;
+
+        order.clear();
+        if (c.restByOwner) {
+            host->StopAllCoroutines();
+        } else {
+            for (auto i = rest.rbegin(); i != rest.rend(); ++i)
+                RoutineScheduler::Stop(handles[static_cast<std::size_t>(*i)]);
+        }
+        Frames(1);
+        expected.clear();
+        for (int i : rest) expected.push_back(std::to_string(i) + " gone");
+        EXPECT_EQ(order, expected) << c.total;
+        EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    }
 }
 
 }  // namespace

@@ -324,6 +324,28 @@ TEST_F(TweenTest, ThrowingSetterKillsOnlyThatTween) {
     EXPECT_EQ(value, 10.f);
 }
 
+// A setter that fails part way through ends its tween there, logged and without completing.
+TEST_F(TweenTest, SetterFailingMidTweenKillsItThere) {
+    LogCapture capture;
+    int calls = 0;
+    Tweens::To([] { return 0.f; },
+               [&](float v) {
+                   if (++calls == 3) throw std::runtime_error("third");
+                   value = v;
+               },
+               1.f, 1.f)
+        .SetEase(Ease::Linear)
+        .OnUpdate([this] { journal.push_back("update"); })
+        .OnComplete([this] { journal.push_back("complete"); });
+    Frames(60);
+    EXPECT_TRUE(capture.Contains("third", LogLevel::Error));
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(Count("update"), 2);
+    EXPECT_EQ(Count("complete"), 0);
+    EXPECT_NEAR(value, 2.f / 60.f, 1e-6);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
 TEST_F(TweenTest, DeadTweenLetsGoOfHandlesItsCallbacksHold) {
     std::weak_ptr<detail::TweenCore> watch;
     {
