@@ -30,7 +30,7 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr double kSpread = 5.0;  // seconds over which timer expiries are spread
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 
 using Clock = std::chrono::steady_clock;
 
@@ -192,6 +192,8 @@ struct AsioNamed {
     }
 };
 
+double gNamedAllocs = 0;  // heap allocations per call of the last measured re-scheduling
+
 // Re-schedules every one of n live names (each replaces its pending task), then one frame.
 double NamedScheduleOurs(int n) {
     FreshHost();
@@ -200,11 +202,13 @@ double NamedScheduleOurs(int n) {
     for (int i = 0; i < n; ++i)
         GameScheduler::Schedule(names[i], static_cast<float>(10 + Offset(i, n)), [&fired] { ++fired; });
     engine::Engine::Tick(kFrame);
+    const std::size_t allocsBefore = benchalloc::count.load();
     const auto start = Clock::now();
     for (int i = 0; i < n; ++i)
         GameScheduler::Schedule(names[i], static_cast<float>(10 + Offset(n - 1 - i, n)), [&fired] { ++fired; });
     engine::Engine::Tick(kFrame);
     const double s = Seconds(start);
+    gNamedAllocs = static_cast<double>(benchalloc::count.load() - allocsBefore) / n;
     engine::Engine::Reset();
     return s;
 }
@@ -430,8 +434,10 @@ int main(int argc, char** argv) {
                 std::printf("%-15s N=%-6d ours %9.1f us/frame  theirs %9.1f us/frame\n", w.row, n,
                             o * 1e6 / w.perCallScale, t * 1e6 / w.perCallScale);
             } else {
-                std::printf("%-15s N=%-6d ours %9.1f ns/call   theirs %9.1f ns/call\n", w.row, n, o * 1e9 / n,
+                std::printf("%-15s N=%-6d ours %9.1f ns/call   theirs %9.1f ns/call", w.row, n, o * 1e9 / n,
                             t * 1e9 / n);
+                if (std::string(w.row) == "named-schedule") std::printf("  ours %.2f allocs/call", gNamedAllocs);
+                std::printf("\n");
             }
             std::fflush(stdout);
             results.push_back({w.row, n, o / t});
