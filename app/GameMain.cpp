@@ -11,6 +11,7 @@
 
 #include <iostream>
 
+#include "app/DesktopHost.h"
 #include "app/SpinRunner.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -21,7 +22,10 @@
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/system/DesktopIdentity.h"
 #include "foundation/data/PlayerData.h"
+#include "reward/core/LocalHost.h"
+#include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -130,9 +134,18 @@ int GameMain(int argc, char** argv) {
     const bool spinRun = options.spins > 0;
     if (options.scene.empty()) options.scene = spinRun ? kMachineScene : kFirstScene;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
+    engine::DesktopIdentity::Apply();
     // A spin run plays a new player (nothing stored) unless a data folder is given, so a seed
-    // always gives the same run.
-    if (spinRun && options.dataDir.empty()) engine::Prefs::UseInMemory();
+    // always gives the same run; the reward server then keeps nothing either.
+    const bool keepNothing = spinRun && options.dataDir.empty();
+    if (keepNothing) engine::Prefs::UseInMemory();
+    // No phone host on the desktop: the local host answers the reward layer's bridge calls, and
+    // logs in at the reward server the game starts (unless the settings name another).
+    DesktopHost::Options hostOptions;
+    if (!keepNothing && engine::Files::EnsureDataFolder().ok) {
+        hostOptions.dataFile = (engine::Files::PersistentDataPath() / DesktopHost::kDataFile).string();
+    }
+    const DesktopHost desktopHost(LocalHostSettings::Load(), hostOptions);
     if (spinRun) PlayerData::I().Load();
     if (spinRun) engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
     if (!options.assetDir.empty()) {
@@ -144,6 +157,7 @@ int GameMain(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::SceneLoader::Register();
+    ShellServices::Register();
     if (!engine::SceneManager::LoadScene(options.scene)) {
         engine::Log::Error(std::string(kSceneFailed) + options.scene);
         return kExitNoScene;

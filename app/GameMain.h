@@ -7,6 +7,7 @@
 //   --spins N       play N paid auto-spins of the machine headless and accelerated, print a line per
 //                   spin and a summary, then exit; a new player unless --data-dir is given
 //   --seed S        random seed of a spin run (default 1)
+// Unless the host settings name a reward server, the game runs its own for the run (app/DesktopHost.h).
 // Exit codes: 0 done, 1 the first scene could not be loaded (or holds no machine), 2 bad command
 // line, 3 a spin run stalled before its spins were played.
 int GameMain(int argc, char** argv);

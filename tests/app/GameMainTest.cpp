@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopHost.h"
 #include "app/GameMain.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "reward/core/JavaHost.h"
+#include "reward/core/LocalHost.h"
+#include "reward/core/LocalHostHttp.h"
 
 namespace {
 
@@ -37,6 +41,37 @@ TEST_F(GameMainTest, RunsTheBootSceneForTheGivenFramesAndExitsCleanly) {
     EXPECT_EQ(RunGame({"--frames", "30", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
     EXPECT_TRUE(log.Contains("Boot", engine::LogLevel::Info));
     EXPECT_EQ(engine::Files::PersistentDataPath(), std::filesystem::path(dir));
+    // The host the game attached for its run is gone with it.
+    EXPECT_EQ(JavaHost::Current(), nullptr);
+}
+
+TEST_F(GameMainTest, TheGameRunsItsOwnRewardServerUnlessTheSettingsNameAnother) {
+    const std::string key = "game-main-test-key";
+    ::setenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str(), key.c_str(), 1);
+    engine::LogCapture log;
+    EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
+    std::string host;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        if (entry.message.rfind(DesktopHost::kStarted, 0) == 0) host = entry.message.substr(DesktopHost::kStarted.size());
+        EXPECT_EQ(entry.message.find(key), std::string::npos) << entry.message;  // the key is never logged
+    }
+    ASSERT_EQ(host.rfind(DesktopHost::kHostPrefix, 0), 0u) << host;
+    // It kept its players in the data folder and was stopped when the game ended.
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / DesktopHost::kDataFile));
+    LocalHostHttp http(host, 2000);
+    LocalHostHttp::Reply reply;
+    http.Post(std::string(LocalHost::kLoginPath), {}, "{}", [&reply](LocalHostHttp::Reply r) { reply = std::move(r); });
+    http.WaitIdle();
+    EXPECT_FALSE(reply.replied);
+
+    // A server named in the settings is used as it is; none is started.
+    log.Clear();
+    ::setenv(std::string(LocalHostSettings::kRewardServerEnv).c_str(), "http://127.0.0.1:1", 1);
+    EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
+    ::unsetenv(std::string(LocalHostSettings::kRewardServerEnv).c_str());
+    ::unsetenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str());
+    EXPECT_TRUE(log.Contains(std::string(DesktopHost::kUsingServer) + "http://127.0.0.1:1", engine::LogLevel::Info));
+    EXPECT_FALSE(log.Contains(DesktopHost::kStarted));
 }
 
 TEST_F(GameMainTest, RejectsBadCommandLinesAndMissingScenes) {
