@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DesktopHost.h"
 #include "app/GameMain.h"
+#include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -28,8 +30,11 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/slotgame-app-XXXXXX";
         dir = mkdtemp(pattern);
+        // The loading page waits for a network: these runs have one whatever the machine has.
+        engine::Application::SetBackend(std::make_shared<engine::RecordingSystemBackend>());
     }
     void TearDown() override {
+        engine::Application::SetBackend(nullptr);
         engine::Files::SetDataFolderOverride("");
         std::filesystem::remove_all(dir);
     }
@@ -103,12 +108,22 @@ TEST_F(GameMainTest, SpinRunPlaysTheMachineTheSameWayForTheSameSeed) {
     EXPECT_EQ(first.find("stopped early"), std::string::npos);
 }
 
+TEST_F(GameMainTest, SpinRunBootsToTheGamePanelWhoseBlocksTakeTheBetAndTheWins) {
+    engine::LogCapture log;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunGame({"--spins", "2", "--seed", "5", "--assets", SLOT_TEST_ASSET_DIR}), 0);
+    ::testing::internal::GetCapturedStdout();
+    // The game panel's slot block chose the bet (the game panel bound it).
+    EXPECT_TRUE(log.Contains("BlockSlot: bet option 3 1 1000", engine::LogLevel::Info));
+    EXPECT_FALSE(log.Contains("The game panel with its machine did not open"));
+}
+
 TEST_F(GameMainTest, SpinRunRejectsBadCounts) {
     EXPECT_EQ(RunGame({"--spins", "0"}), 2);
     EXPECT_EQ(RunGame({"--spins", "3", "--seed", "x"}), 2);
     EXPECT_EQ(RunGame({"--spins", "3", "--seed", "99999999999"}), 2);
-    // The boot scene holds no machine.
-    EXPECT_EQ(RunGame({"--spins", "3", "--assets", SLOT_TEST_ASSET_DIR, "--scene", "Boot"}), 1);
+    // The machine's own scene has no game panel around it.
+    EXPECT_EQ(RunGame({"--spins", "3", "--assets", SLOT_TEST_ASSET_DIR, "--scene", "Slot"}), 1);
 }
 
 TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {
