@@ -148,11 +148,11 @@ struct SchedulerState {
     std::size_t holes = 0;
     TimeQueue scaled;
     TimeQueue real;
-    OrderedList frameList{&RoutineState::inFrameList, {}, {}, {}};  // next-frame, predicate, routine waits
-    OrderedList endList{&RoutineState::inEndList, {}, {}, {}};      // end-of-frame waits
-    std::vector<RoutineState*> due;                                 // timed waits over in this phase, by id
-    std::vector<RoutineState*> deferred;                            // timed waits over but registered this frame
-    std::vector<Ended> ended;                                       // stopped since the last sweep
+    OrderedList frameList{&RoutineState::inFrameList, {}, {}, {}, {}};  // next-frame, predicate, routine waits
+    OrderedList endList{&RoutineState::inEndList, {}, {}, {}, {}};      // end-of-frame waits
+    std::vector<RoutineState*> due;                                     // timed waits over in this phase, by id
+    std::vector<RoutineState*> deferred;                                // timed waits over but registered this frame
+    std::vector<Ended> ended;                                           // stopped since the last sweep
     std::vector<Ended> sweeping;
     std::vector<unsigned char> marks;  // per place of `all`: ended, to be swept
     std::vector<std::shared_ptr<RoutineState>> finishing;
