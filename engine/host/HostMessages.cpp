@@ -56,7 +56,7 @@ void HostMessages::Clear() {
 void HostMessages::DeliverQueued() {
     auto& q = Q();
     {
-        // Looked at first: even an empty batch asks the heap for room, and most frames bring none.
+        // An empty deque already holds memory: an idle frame must not make one.
         std::lock_guard guard(q.lock);
         if (q.messages.empty()) return;
     }
