@@ -44,9 +44,6 @@ public:
     static constexpr std::string_view kCoinFailedLog = "PlatformUtilDefault: coin request failed: ";
     static constexpr std::string_view kMalformedReply = "malformed reply";
     static constexpr std::string_view kMissingMember = "reply without member ";
-    static constexpr std::string_view kNotLoggedIn = "not logged in";
-    static constexpr std::string_view kPathSeparator = ": ";
-    static constexpr std::string_view kNoHttpHelper = "the HTTP helper is not built yet";
     // Paced advert kinds (reward and interstitial) and the answers of a play.
     static constexpr std::string_view kPacedAdType1 = "0";
     static constexpr std::string_view kPacedAdType2 = "1";
@@ -108,7 +105,9 @@ public:
     const DateTime& LastShowAdTime() const { return lastShowAdTime; }
 
 private:
-    // POSTs body to the coin path and answers callback with the member of the reply's data.
+    // POSTs body to the coin path through the HTTP helper on SDKGaming and answers callback once:
+    // the member of the reply's data, or the failure status for a transport failure, a status
+    // other than 200, a refusal or a malformed reply.
     void CoinRequest(std::string_view path, std::string body, std::string_view member, Callback callback);
     static void CoinFailed(std::string_view why, const Callback& callback);
     void AnswerAd(bool paced, const Callback& callback);
