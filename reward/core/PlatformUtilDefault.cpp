@@ -41,7 +41,7 @@ void PlatformUtilDefault::PlayAd(std::string_view /*adPlacement*/, std::string_v
     const bool paced = adType == kPacedAdType1 || adType == kPacedAdType2;
     if (paced) {
         const double since =
-            static_cast<double>(DateTime::Now().WallDifferenceMs(lastShowAdTime)) / DateTime::kMsPerSecond;
+            static_cast<double>(DateTime::Now().WallDifferenceMs(*lastShowAdTime)) / DateTime::kMsPerSecond;
         const float delay = kAdGapSeconds - static_cast<float>(since);
         if (delay > 0.f) {
             SDKGaming* gaming = SDKGaming::instance();
@@ -49,21 +49,21 @@ void PlatformUtilDefault::PlayAd(std::string_view /*adPlacement*/, std::string_v
                 GameLog::LogWarning(kNoSdkGaming);
                 return;
             }
-            gaming->StartCoroutine(
-                NetUtils::Invoke(delay, [this, callback = std::move(callback)] { AnswerAd(true, callback); }));
+            gaming->StartCoroutine(NetUtils::Invoke(
+                delay, [last = lastShowAdTime, callback = std::move(callback)] { AnswerAd(last, true, callback); }));
             return;
         }
     }
-    AnswerAd(paced, callback);
+    AnswerAd(lastShowAdTime, paced, callback);
 }
 
-void PlatformUtilDefault::AnswerAd(bool paced, const Callback& callback) {
+void PlatformUtilDefault::AnswerAd(const std::shared_ptr<DateTime>& last, bool paced, const Callback& callback) {
     if (callback) {
         callback(std::string(kAdAnswer1));
         callback(std::string(kAdAnswer2));
         callback(std::string(kAdAnswer3));
     }
-    if (paced) lastShowAdTime = DateTime::Now();
+    if (paced) *last = DateTime::Now();
 }
 
 void PlatformUtilDefault::OpenGame(std::string_view /*pkgName*/, std::string_view /*clsName*/,

@@ -3,6 +3,7 @@
 // program. Most operations only log, some give fixed answers, the clipboard and links use the
 // system, the four coin-balance operations ask the reward server's coin service themselves, and
 // rewarded advert plays answer at least 18 s apart. Its login never answers.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -102,7 +103,7 @@ public:
     static std::string CoinRequestBody(std::string_view sysCode, std::string_view coinCode = {});
 
     // When the last paced play was answered (the zero date before the first).
-    const DateTime& LastShowAdTime() const { return lastShowAdTime; }
+    const DateTime& LastShowAdTime() const { return *lastShowAdTime; }
 
 private:
     // POSTs body to the coin path through the HTTP helper on SDKGaming and answers callback once:
@@ -110,7 +111,8 @@ private:
     // other than 200, a refusal or a malformed reply.
     void CoinRequest(std::string_view path, std::string body, std::string_view member, Callback callback);
     static void CoinFailed(std::string_view why, const Callback& callback);
-    void AnswerAd(bool paced, const Callback& callback);
+    static void AnswerAd(const std::shared_ptr<DateTime>& last, bool paced, const Callback& callback);
 
-    DateTime lastShowAdTime;
+    // Shared with delayed answers, which may end after the bridge was replaced.
+    std::shared_ptr<DateTime> lastShowAdTime = std::make_shared<DateTime>();
 };
