@@ -105,8 +105,8 @@ bool TimeZoneDb::IsValidId(std::string_view zoneId) {
         if (part.empty() || part == "." || part == "..") return false;
         for (char ch : part) {
             const auto c = static_cast<unsigned char>(ch);
-            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                            c == '_' || c == '+' || c == '-' || c == '.';
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                            c == '+' || c == '-' || c == '.';
             if (!ok) return false;
         }
         start = end + 1;

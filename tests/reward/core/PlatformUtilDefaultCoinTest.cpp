@@ -61,11 +61,16 @@ TEST_F(PlatformUtilDefaultCoinTest, EachOperationAnswersItsMemberOfTheServersDat
         std::function<void(const Json&)> check;
     };
     const std::vector<Case> cases = {
-        {"coin/generate", [](PlatformUtil* b, auto cb) { b->GenerateCoinSysCode("cash", cb); },
-         {{"sysCode", "cash"}}, [](const Json& a) { EXPECT_EQ(a["configName"], "Cash"); }},
-        {"coin/info", [](PlatformUtil* b, auto cb) { b->GetUserCoinInfo("gold", cb); }, {{"sysCode", "gold"}},
+        {"coin/generate",
+         [](PlatformUtil* b, auto cb) { b->GenerateCoinSysCode("cash", cb); },
+         {{"sysCode", "cash"}},
+         [](const Json& a) { EXPECT_EQ(a["configName"], "Cash"); }},
+        {"coin/info",
+         [](PlatformUtil* b, auto cb) { b->GetUserCoinInfo("gold", cb); },
+         {{"sysCode", "gold"}},
          [](const Json& a) { EXPECT_EQ(a["sysCode"], "gold"); }},
-        {"coin/info/code", [](PlatformUtil* b, auto cb) { b->GetUserCoinInfoSysCode("cash", "C7", cb); },
+        {"coin/info/code",
+         [](PlatformUtil* b, auto cb) { b->GetUserCoinInfoSysCode("cash", "C7", cb); },
          {{"sysCode", "cash"}, {"coinCode", "C7"}},
          [](const Json& a) {
              EXPECT_EQ(a["coinCode"], "C7");
