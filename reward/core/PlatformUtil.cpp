@@ -6,12 +6,21 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "foundation/text/NumberFormatter.h"
 #include "foundation/util/GameLog.h"
 #include "reward/core/SDKGaming.h"
 
 std::string PlatformUtil::ValuesJson(const EventValues& values) {
     // Bad UTF-8 in a value is replaced, never thrown.
     return nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string PlatformUtil::PeerNumberText(double value) { return NumberFormatter::Format(value); }
+
+PlatformUtil::StatusAnswer PlatformUtil::SplitStatusAnswer(std::string_view answer) {
+    const auto separator = answer.find(kFieldSeparator);
+    if (separator == std::string_view::npos) return {std::string(answer), {}};
+    return {std::string(answer.substr(0, separator)), std::string(answer.substr(separator + 1))};
 }
 
 PlatformUtil* PlatformUtil::GetInstance() {
@@ -101,4 +110,62 @@ void PlatformUtilAndroid::ReportEvent(std::string_view eventName, const EventVal
     }
     const std::string id = gaming->bindCallBack(std::move(callback));
     JavaCall(kReportEventMethod, {std::string(eventName), ValuesJson(values), id});
+}
+
+void PlatformUtilAndroid::CallWithId(std::string_view javaMethodName, std::vector<JavaValue> args,
+                                     Callback callback) const {
+    SDKGaming* gaming = SDKGaming::instance();
+    if (!gaming) {
+        GameLog::LogWarning(kNoSdkGaming, javaMethodName);
+        return;
+    }
+    args.emplace_back(gaming->bindCallBack(std::move(callback)));
+    JavaCall(javaMethodName, args);
+}
+
+void PlatformUtilAndroid::GetUserCoinInfoSysCode(std::string_view sysCode, std::string_view coinCode,
+                                                 Callback callback) {
+    CallWithId(kGetUserCoinInfoSysCodeMethod, {std::string(sysCode), std::string(coinCode)}, std::move(callback));
+}
+
+void PlatformUtilAndroid::GenerateCoinSysCode(std::string_view sysCode, Callback callback) {
+    CallWithId(kGenerateCoinSysCodeMethod, {std::string(sysCode)}, std::move(callback));
+}
+
+void PlatformUtilAndroid::GetLanguagesAndCountry(Callback callback) {
+    CallWithId(kGetLanguagesAndCountryMethod, {}, std::move(callback));
+}
+
+void PlatformUtilAndroid::CopyToClipBoard(std::string_view content) {
+    JavaCall(kCopyToClipBoardMethod, {currentActivity_, std::string(content)});
+}
+
+void PlatformUtilAndroid::AddUserScore(std::string_view sysCode, std::string_view coinCode, std::string_view backup,
+                                       double coinCount, Callback callback) {
+    CallWithId(kAddUserScoreMethod,
+               {std::string(sysCode), std::string(coinCode), std::string(backup), PeerNumberText(coinCount)},
+               std::move(callback));
+}
+
+void PlatformUtilAndroid::GetCoinConfigList(Callback callback) {
+    CallWithId(kGetCoinConfigListMethod, {}, std::move(callback));
+}
+
+void PlatformUtilAndroid::ShowMediationDebugger() { JavaCall(kShowMediationDebuggerMethod, {currentActivity_}); }
+
+void PlatformUtilAndroid::GetUserCoinInfo(std::string_view sysCode, Callback callback) {
+    CallWithId(kGetUserCoinInfoMethod, {std::string(sysCode)}, std::move(callback));
+}
+
+void PlatformUtilAndroid::RequestIDFA(Callback /*callback*/) { GameLog::Log(kRequestIDFALog); }
+
+void PlatformUtilAndroid::SubUserScore(std::string_view sysCode, std::string_view coinCode, std::string_view backup,
+                                       double coinCount, Callback callback) {
+    CallWithId(kSubUserScoreMethod,
+               {std::string(sysCode), std::string(coinCode), std::string(backup), PeerNumberText(coinCount)},
+               std::move(callback));
+}
+
+void PlatformUtilAndroid::ReportUserProfile(const EventValues& userData, Callback callback) {
+    CallWithId(kReportUserProfileMethod, {ValuesJson(userData)}, std::move(callback));
 }

@@ -21,19 +21,46 @@ public:
     // First field of a status answer; the host layer uses the same two texts.
     static constexpr std::string_view kSuccessStatus = "1";
     static constexpr std::string_view kFailureStatus = "0";
+    // Separates the fields of an answer.
+    static constexpr char kFieldSeparator = '|';
 
     virtual ~PlatformUtil() = default;
 
     // Event values as the JSON object text the host takes.
     static std::string ValuesJson(const EventValues& values);
+    // A number as the texts sent to peers carry it: invariant culture, shortest round-trip form.
+    static std::string PeerNumberText(double value);
+    // A status answer that carries one JSON value: the status and everything after the first '|'
+    // (which may itself hold '|'); the data is empty without a '|'.
+    struct StatusAnswer {
+        std::string status;
+        std::string data;
+    };
+    static StatusAnswer SplitStatusAnswer(std::string_view answer);
 
     // The one bridge, built on first use (the Android bridge).
     static PlatformUtil* GetInstance();
 
+    virtual void GetUserCoinInfoSysCode(std::string_view sysCode, std::string_view coinCode, Callback callback) = 0;
+    virtual void GenerateCoinSysCode(std::string_view sysCode, Callback callback) = 0;
     // Plays an advert of the placement; adType is the advert kind's number as decimal text and
     // bannerType the banner size's name. Answers with advert callback kind names, several times.
     virtual void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
                         Callback callback) = 0;
+    // Answers language and country joined by '-'.
+    virtual void GetLanguagesAndCountry(Callback callback) = 0;
+    virtual void CopyToClipBoard(std::string_view content) = 0;
+    // coinCount travels as PeerNumberText.
+    virtual void AddUserScore(std::string_view sysCode, std::string_view coinCode, std::string_view backup,
+                              double coinCount, Callback callback) = 0;
+    virtual void GetCoinConfigList(Callback callback) = 0;
+    virtual void ShowMediationDebugger() = 0;
+    virtual void GetUserCoinInfo(std::string_view sysCode, Callback callback) = 0;
+    // Never answers.
+    virtual void RequestIDFA(Callback callback) = 0;
+    virtual void SubUserScore(std::string_view sysCode, std::string_view coinCode, std::string_view backup,
+                              double coinCount, Callback callback) = 0;
+    virtual void ReportUserProfile(const EventValues& userData, Callback callback) = 0;
     // The advert banner on and off.
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
@@ -75,6 +102,15 @@ public:
     static constexpr std::string_view kReportEventMethod = "reportEvent";
     static constexpr std::string_view kReportAttrEventMethod = "reportAttrEvent";
     static constexpr std::string_view kReportUserProfileMethod = "reportUserProfile";
+    static constexpr std::string_view kGetUserCoinInfoSysCodeMethod = "getUserCoinInfoSysCode";
+    static constexpr std::string_view kGenerateCoinSysCodeMethod = "generateCoinSysCode";
+    static constexpr std::string_view kCopyToClipBoardMethod = "copyToClipBoard";
+    static constexpr std::string_view kAddUserScoreMethod = "addUserScore";
+    static constexpr std::string_view kGetCoinConfigListMethod = "getCoinConfigList";
+    static constexpr std::string_view kShowMediationDebuggerMethod = "showMediationDebugger";
+    static constexpr std::string_view kGetUserCoinInfoMethod = "getUserCoinInfo";
+    static constexpr std::string_view kSubUserScoreMethod = "subUserScore";
+    static constexpr std::string_view kRequestIDFALog = "PlatformUtil.RequestIDFA: not asked on Android";
     // What the host answers for an advertising id when the device has none.
     static constexpr std::string_view kUnavailableAdId = "00000000-0000-0000-0000-000000000000";
     static constexpr std::string_view kCallFailedPrefix = "PlatformUtil: host call ";
@@ -83,8 +119,21 @@ public:
 
     PlatformUtilAndroid();
 
+    void GetUserCoinInfoSysCode(std::string_view sysCode, std::string_view coinCode, Callback callback) override;
+    void GenerateCoinSysCode(std::string_view sysCode, Callback callback) override;
     void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
                 Callback callback) override;
+    void GetLanguagesAndCountry(Callback callback) override;
+    void CopyToClipBoard(std::string_view content) override;
+    void AddUserScore(std::string_view sysCode, std::string_view coinCode, std::string_view backup, double coinCount,
+                      Callback callback) override;
+    void GetCoinConfigList(Callback callback) override;
+    void ShowMediationDebugger() override;
+    void GetUserCoinInfo(std::string_view sysCode, Callback callback) override;
+    void RequestIDFA(Callback callback) override;
+    void SubUserScore(std::string_view sysCode, std::string_view coinCode, std::string_view backup, double coinCount,
+                      Callback callback) override;
+    void ReportUserProfile(const EventValues& userData, Callback callback) override;
     void ShowBanner() override;
     void HideBanner() override;
     void ReportEvent(std::string_view eventName, const EventValues& values, Callback callback) override;
@@ -104,6 +153,9 @@ private:
     void JavaCall(std::string_view javaMethodName, const std::vector<JavaValue>& args) const;
     // The same for a text result; absent on failure.
     std::optional<std::string> JavaCallText(std::string_view javaMethodName, const std::vector<JavaValue>& args) const;
+    // Binds callback on SDKGaming and calls the host with args followed by its id. Without
+    // SDKGaming nothing is sent (a warning).
+    void CallWithId(std::string_view javaMethodName, std::vector<JavaValue> args, Callback callback) const;
     static void LogFailure(std::string_view javaMethodName, std::string_view message);
 
     std::string activityClassName_{kActivityClassName};
