@@ -1,7 +1,7 @@
 #pragma once
 // The real transport: one libcurl multi handle, advanced without blocking once per frame.
-// Connections, name look-ups and TLS sessions are kept by the multi handle and reused; easy
-// handles are pooled. TLS peers are always verified.
+// Connections and name look-ups are kept by the multi handle and reused; easy handles are
+// pooled, each with its own TLS sessions. TLS peers are always verified.
 #include <memory>
 #include <vector>
 

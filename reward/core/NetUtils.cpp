@@ -16,6 +16,11 @@ int HexDigit(char c) {
 }
 }  // namespace
 
+engine::Routine NetUtils::Invoke(float delayTime, std::function<void()> action) {
+    co_await engine::WaitForSeconds(delayTime);
+    if (action) action();
+}
+
 engine::Color NetUtils::HexToColor(std::string_view hex) {
     constexpr std::size_t kDigits = 8;
     float channels[4] = {};

@@ -1,5 +1,6 @@
 #pragma once
-// The registry of the extension screens' view templates (a shipped JSON asset).
+// The registry of the extension screens' view templates (a shipped JSON asset), with the settings
+// of the invitation share.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/Assets.h"
 #include "engine/Reflect.h"
 #include "engine/Template.h"
+#include "foundation/locale/ECountryCode.h"
 #include "reward/extensions/framework/ExtendsSceneType.h"
 
 struct SDKExtendsUIConfig {
@@ -20,13 +22,34 @@ struct SDKExtendsUIConfig {
     ENGINE_FIELDS(type, view, sortingLayer)
 };
 
+// Handed to the host's invitation share as JSON, with exactly these five members.
+struct SDKExtendsShareConfig {
+    std::string OneLinkId_Android;
+    std::string OneLinkId;
+    std::string ShareContentDefault;
+    std::string ShareContent;
+    std::string inviteCode;
+
+    ENGINE_FIELDS(OneLinkId_Android, OneLinkId, ShareContentDefault, ShareContent, inviteCode)
+};
+
+// The share text of one country.
+struct ShareContent {
+    ECountryCode CountryCode = ECountryCode::NONE;
+    std::string content;
+
+    ENGINE_FIELDS(CountryCode, content)
+};
+
 class SDKExtendsResConfig : public engine::Asset {
 public:
     static constexpr const char* kResourcePath = "reward/registry/SDKExtendsResConfig";
     static constexpr std::string_view kMissingLog = "SDKExtendsResConfig: registry asset missing: ";
 
     std::vector<SDKExtendsUIConfig> uiConfig;
-    ENGINE_FIELDS(uiConfig)
+    SDKExtendsShareConfig shareConfig;
+    std::vector<ShareContent> ShareContents;
+    ENGINE_FIELDS(uiConfig, shareConfig, ShareContents)
 
     // The asset; null (with an error line) while it cannot be loaded; the next read tries again.
     static SDKExtendsResConfig* Instance();

@@ -1,0 +1,22 @@
+#include "reward/extensions/framework/SDKExtendsReport.h"
+
+#include <utility>
+
+#include "foundation/util/GameLog.h"
+#include "reward/core/LogPrivacy.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/TrackModel.h"
+
+void SDKExtendsReport::Report(std::string_view eventName, std::optional<Values> values) {
+    const Values sent = values ? std::move(*values) : Values{};
+    GameLog::Log(std::string(kLogPrefix) + std::string(eventName) + std::string(kLogSeparator) +
+                 LogPrivacy::Content(PlatformUtil::ValuesJson(sent)) + std::string(kLogSuffix));
+    TrackModel::ReportEvent(eventName, sent, nullptr, nullptr);
+}
+
+void SDKExtendsAttrReport::Report(std::string_view eventName, std::optional<Values> values) {
+    const Values sent = values ? std::move(*values) : Values{};
+    GameLog::Log(std::string(kLogPrefix) + std::string(eventName) + std::string(kLogSeparator) +
+                 LogPrivacy::Content(PlatformUtil::ValuesJson(sent)) + std::string(kLogSuffix));
+    TrackModel::ReportAttrEvent(eventName, sent, nullptr, nullptr);
+}
