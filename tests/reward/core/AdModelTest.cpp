@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,33 @@ TEST_F(AdModelTest, EachCallbackRunsAtMostOnceAndAFinishedAdvertCountsOnce) {
     EXPECT_TRUE(log.Contains(AdModel::kUnknownAnswer, engine::LogLevel::Error));
     Answer("loadFail");
     EXPECT_EQ(heard, std::vector<std::string>{"loadFail"});
+}
+
+TEST_F(AdModelTest, OverlappingPlaysEachCountTheirOwnFinishedAdvertOnce) {
+    engine::LogCapture log;
+    auto counted = [&log] {
+        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& e) {
+            return e.message.find(AdModel::kNoNewcomerStore) != std::string::npos;
+        });
+    };
+    AdModel::Play("First", AdType::reward, BannerType::size_smart, Recording());
+    const std::string first = host->LastId();
+    gaming->SDKCallBack(first + "|playFinish");
+    EXPECT_EQ(counted(), 1);
+    AdModel::Play("Second", AdType::reward2, BannerType::size_smart, Recording());
+    const std::string second = host->LastId();
+    EXPECT_FALSE(AdModel::IsRewardCounted());
+    // The first play's later finish belongs to the first play, which has counted already.
+    gaming->SDKCallBack(first + "|rewardFinish");
+    EXPECT_EQ(counted(), 1);
+    EXPECT_FALSE(AdModel::IsRewardCounted());
+    gaming->SDKCallBack(second + "|rewardFinish");
+    gaming->SDKCallBack(second + "|playFinish");
+    EXPECT_EQ(counted(), 2);
+    EXPECT_TRUE(AdModel::IsRewardCounted());
+    EXPECT_EQ(heard, (std::vector<std::string>{"playFinish", "rewardFinish", "rewardFinish", "playFinish"}));
+    EXPECT_EQ(AdModel::BannerFilter(),
+              (std::array<std::string, 5>{"Log", "Loading", "FloatBox", "BubbleBox", "AdLoad"}));
 }
 
 TEST_F(AdModelTest, AHostThatFailsLeavesThePlayUnansweredWithAWarning) {
