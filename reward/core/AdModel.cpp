@@ -9,6 +9,7 @@
 #include "foundation/util/GameLog.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/extensions/framework/UserScoreStore.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> kAdTypeNames{"reward", "Interstitial", "reward2"};
@@ -96,7 +97,7 @@ void AdModel::OnAnswer(PlayState& play, std::string_view answer) {
     if ((*kind == adCallbackType::playFinish || *kind == adCallbackType::rewardFinish) && !play.rewarded) {
         play.rewarded = true;
         if (play.number == latestPlay) isReward = true;
-        GameLog::LogWarning(kNoNewcomerStore);
+        UserScoreStore::AddNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::ad_num, 1);
     }
     if (!play.callbacks) return;
     auto found = play.callbacks->find(*kind);

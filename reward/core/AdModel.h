@@ -33,8 +33,6 @@ public:
     static constexpr std::string_view kPlayLogPrefix = "AdModel.Play: ";
     static constexpr std::string_view kPlayLogSeparator = " / ";
     static constexpr std::string_view kUnknownAnswer = "AdModel: unknown advert answer: ";
-    // The newcomer task store arrives with the reward layer's extensions.
-    static constexpr std::string_view kNoNewcomerStore = "AdModel: no newcomer task store; finished advert not counted";
 
     // Starts one play. callbacks may be absent: the play then runs without callbacks.
     static void Play(std::string_view adPlacement, AdType adType, BannerType bannerType,

@@ -1,10 +1,13 @@
 #include "reward/extensions/framework/UserScoreStore.h"
 
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 #include "reward/core/CustomCoinModel.h"
 #include "reward/core/EnterSDKConfigManager.h"
 #include "reward/core/FrameConst.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
 
 namespace {
 struct State {
@@ -70,4 +73,51 @@ void UserScoreStore::UpdateScore(double coinAmount, double bonus) {
         bonus = GetTotalBonus();
     }
     scoreListener().Invoke(coinAmount, bonus);
+}
+
+namespace {
+// The counter's index, or nullopt for a kind outside the four.
+std::optional<std::size_t> CounterOf(UserScoreStore::NewcomerWelfareTaskType type) {
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= UserScoreStore::kNewcomerKeys.size()) return std::nullopt;
+    return index;
+}
+std::optional<UserScoreStore::NewcomerWelfareTaskType> TypeOfCode(std::string_view code) {
+    for (std::size_t i = 0; i < UserScoreStore::kTaskTypeCodes.size(); ++i)
+        if (UserScoreStore::kTaskTypeCodes[i] == code) return static_cast<UserScoreStore::NewcomerWelfareTaskType>(i);
+    return std::nullopt;
+}
+}  // namespace
+
+std::int32_t UserScoreStore::GameLevel() { return engine::Prefs::GetInt(kGameLevelKey, 0); }
+
+void UserScoreStore::SetGameLevel(std::int32_t level) { engine::Prefs::SetInt(kGameLevelKey, level); }
+
+std::int32_t UserScoreStore::GetNewcomerWelfareData(NewcomerWelfareTaskType type) {
+    const auto index = CounterOf(type);
+    return index ? engine::Prefs::GetInt(kNewcomerKeys[*index], 0) : 0;
+}
+
+std::int32_t UserScoreStore::GetNewcomerWelfareData(std::string_view taskType) {
+    const auto type = TypeOfCode(taskType);
+    return type ? GetNewcomerWelfareData(*type) : 0;
+}
+
+std::int32_t UserScoreStore::SetNewcomerWelfareData(NewcomerWelfareTaskType type, std::int32_t count) {
+    const auto index = CounterOf(type);
+    if (!index) return 0;
+    engine::Prefs::SetInt(kNewcomerKeys[*index], count);
+    return count;
+}
+
+std::int32_t UserScoreStore::SetNewcomerWelfareData(std::string_view taskType, std::int32_t count) {
+    const auto type = TypeOfCode(taskType);
+    return type ? SetNewcomerWelfareData(*type, count) : 0;
+}
+
+void UserScoreStore::AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, std::int32_t count) {
+    if (ZyNewcomerWelfareEntrance::NewcomerWelfareGuide() != ZyNewcomerWelfareEntrance::kRunning) return;
+    if (!CounterOf(taskType)) return;
+    SetNewcomerWelfareData(taskType, GetNewcomerWelfareData(taskType) + count);
+    ZyNewcomerWelfareTaskModel::NewcomerWelfareDataListener().Invoke(taskType, count);
 }

@@ -16,6 +16,8 @@
 #include "reward/core/SDKGaming.h"
 #include "reward/core/ScriptedHost.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 
 namespace {
 
@@ -28,12 +30,17 @@ protected:
         JavaHost::Attach(host);
         gaming = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
         host->calls.clear();  // the behaviour's own start-up call is no play
+        ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kRunning);
     }
     void TearDown() override {
         FoundationTest::TearDown();
         JavaHost::Attach(nullptr);
     }
     void Answer(const std::string& answer) { gaming->SDKCallBack(host->LastId() + "|" + answer); }
+    // Finished adverts counted towards the newcomer task (the programme runs in these tests).
+    static int AdsCounted() {
+        return UserScoreStore::GetNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::ad_num);
+    }
     AdModel::Callbacks Recording() {
         AdModel::Callbacks callbacks;
         for (adCallbackType kind :
@@ -73,11 +80,7 @@ TEST_F(AdModelTest, EachCallbackRunsAtMostOnceAndAFinishedAdvertCountsOnce) {
         Answer(answer);
     EXPECT_EQ(heard, (std::vector<std::string>{"loadShow", "playFinish", "rewardFinish", "close"}));
     EXPECT_TRUE(AdModel::IsRewardCounted());
-    EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
-                            [](const engine::LogEntry& e) {
-                                return e.message.find(AdModel::kNoNewcomerStore) != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(AdsCounted(), 1);
 
     // An unknown answer runs nothing; the case matters.
     heard.clear();
@@ -91,12 +94,7 @@ TEST_F(AdModelTest, EachCallbackRunsAtMostOnceAndAFinishedAdvertCountsOnce) {
 }
 
 TEST_F(AdModelTest, OverlappingPlaysEachCountTheirOwnFinishedAdvertOnce) {
-    engine::LogCapture log;
-    auto counted = [&log] {
-        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& e) {
-            return e.message.find(AdModel::kNoNewcomerStore) != std::string::npos;
-        });
-    };
+    auto counted = [] { return AdsCounted(); };
     AdModel::Play("First", AdType::reward, BannerType::size_smart, Recording());
     const std::string first = host->LastId();
     gaming->SDKCallBack(first + "|playFinish");
@@ -113,6 +111,11 @@ TEST_F(AdModelTest, OverlappingPlaysEachCountTheirOwnFinishedAdvertOnce) {
     EXPECT_EQ(counted(), 2);
     EXPECT_TRUE(AdModel::IsRewardCounted());
     EXPECT_EQ(heard, (std::vector<std::string>{"playFinish", "rewardFinish", "rewardFinish", "playFinish"}));
+    // Outside the programme nothing is counted.
+    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kOver);
+    AdModel::Play("Third", AdType::reward, BannerType::size_smart, std::nullopt);
+    Answer("playFinish");
+    EXPECT_EQ(counted(), 2);
     EXPECT_EQ(AdModel::BannerFilter(),
               (std::array<std::string, 5>{"Log", "Loading", "FloatBox", "BubbleBox", "AdLoad"}));
 }

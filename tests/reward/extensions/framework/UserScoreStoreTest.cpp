@@ -101,3 +101,42 @@ TEST_F(UserScoreStoreTest, ExtensionSwitchesAndTheMarqueeFollowTheLoginsSwitchBl
 }
 
 }  // namespace
+
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
+
+namespace {
+
+using TaskType = UserScoreStore::NewcomerWelfareTaskType;
+
+TEST_F(UserScoreStoreTest, NewcomerCountersCountOnlyWhileTheProgrammeRuns) {
+    std::vector<std::pair<TaskType, int>> told;
+    ZyNewcomerWelfareTaskModel::NewcomerWelfareDataListener().Subscribe(
+        [&told](TaskType type, int count) { told.emplace_back(type, count); });
+    UserScoreStore::AddNewcomerWelfareData(TaskType::game_level, 1);  // not started: dropped
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(TaskType::game_level), 0);
+    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kRunning);
+    UserScoreStore::AddNewcomerWelfareData(TaskType::game_level, 1);
+    UserScoreStore::AddNewcomerWelfareData(TaskType::game_level, 2);
+    UserScoreStore::AddNewcomerWelfareData(static_cast<TaskType>(9), 1);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData("game_level"), 3);
+    EXPECT_EQ(told, (std::vector<std::pair<TaskType, int>>{{TaskType::game_level, 1}, {TaskType::game_level, 2}}));
+    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kOver);
+    UserScoreStore::AddNewcomerWelfareData(TaskType::ad_num, 1);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(TaskType::ad_num), 0);
+
+    EXPECT_EQ(UserScoreStore::SetNewcomerWelfareData("invite", 4), 4);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(TaskType::invite), 4);
+    EXPECT_EQ(UserScoreStore::SetNewcomerWelfareData("unknown", 4), 0);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData("unknown"), 0);
+}
+
+TEST_F(UserScoreStoreTest, TheMallsGameLevelIsTheStoresGameLevel) {
+    EXPECT_EQ(UserScoreStore::GameLevel(), 0);
+    ZyCurrencyMallModel::SetGameLevel(7);
+    EXPECT_EQ(UserScoreStore::GameLevel(), 7);
+    UserScoreStore::SetGameLevel(100);
+    EXPECT_EQ(ZyCurrencyMallModel::GameLevel(), 100);
+}
+
+}  // namespace
