@@ -9,7 +9,7 @@
 #include "foundation/util/GameLog.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/views/SDKUIManager.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> kAdTypeNames{"reward", "Interstitial", "reward2"};

@@ -15,7 +15,7 @@
 #include "reward/core/NetUtils.h"
 #include "reward/core/ReplyEnvelope.h"
 #include "reward/core/SDKReport.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/ReplyEnvelope.h"
 #include "reward/extensions/banner/ZyBannerItem.h"
-#include "reward/extensions/framework/SDKExtendsReport.h"
+#include "reward/extensions/core/SDKExtendsReport.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/world/ParticleSystemRenderer.h"
 #include "foundation/util/GameLog.h"
 #include "reward/core/FrameConst.h"
+#include "reward/core/LogPrivacy.h"
 #include "reward/core/ReplyEnvelope.h"
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKGaming.h"
@@ -109,12 +110,12 @@ engine::Routine NetUtils::SendGetRequest(std::string url, std::optional<QueryDat
     request.Timeout(kGetTimeoutSeconds);
     const engine::HttpResponse response = co_await engine::HttpClient::Send(std::move(request));
     if (!Succeeded(response)) {
-        GameLog::Log(kGetLog, requested, kFailedLog, response.error, response.status);
+        GameLog::Log(kGetLog, LogPrivacy::Content(requested), kFailedLog, response.error, response.status);
         if (fail) fail(response.error);
         co_return;
     }
     const std::string text = UnescapeSlashes(response.body);
-    GameLog::Log(kGetLog, requested, text, response.status);
+    GameLog::Log(kGetLog, LogPrivacy::Content(requested), LogPrivacy::Content(text), response.status);
     if (success) success(text);
 }
 
@@ -125,12 +126,12 @@ engine::Routine NetUtils::SendPlainGetRequest(std::string url, std::optional<Que
     request.Timeout(kGetTimeoutSeconds);
     const engine::HttpResponse response = co_await engine::HttpClient::Send(std::move(request));
     if (!Succeeded(response)) {
-        GameLog::Log(kGetLog, requested, kFailedLog, response.error, response.status);
+        GameLog::Log(kGetLog, LogPrivacy::Content(requested), kFailedLog, response.error, response.status);
         if (fail) fail(response.error);
         co_return;
     }
     const std::string text = UnescapeSlashes(response.body);
-    GameLog::Log(kGetLog, requested, text, response.status);
+    GameLog::Log(kGetLog, LogPrivacy::Content(requested), LogPrivacy::Content(text), response.status);
     if (success) success(text);
 }
 
@@ -146,12 +147,13 @@ engine::Routine NetUtils::SendPostRequest(std::string url, std::string bodyStr, 
     request.Timeout(kPostTimeoutSeconds);
     const engine::HttpResponse response = co_await engine::HttpClient::Send(std::move(request));
     if (!Succeeded(response)) {
-        GameLog::Log(kPostLog, url, bodyStr, kFailedLog, response.error, response.body, response.status);
+        GameLog::Log(kPostLog, url, LogPrivacy::Content(bodyStr), kFailedLog, response.error,
+                     LogPrivacy::Content(response.body), response.status);
         // The server's own refusal text when a reply came, else why none came.
         if (fail) fail(response.HasError() ? response.error : response.body);
         co_return;
     }
-    GameLog::Log(kPostLog, url, bodyStr, response.body, response.status);
+    GameLog::Log(kPostLog, url, LogPrivacy::Content(bodyStr), LogPrivacy::Content(response.body), response.status);
     if (success) success(response.body);
 }
 
@@ -161,9 +163,10 @@ void NetUtils::PingUrl(std::string fullUrl) {
         request.Timeout(kGetTimeoutSeconds);
         const engine::HttpResponse response = co_await engine::HttpClient::Send(std::move(request));
         if (Succeeded(response)) {
-            GameLog::Log(kPingLog, url, UnescapeSlashes(response.body), response.status);
+            GameLog::Log(kPingLog, LogPrivacy::Content(url), LogPrivacy::Content(UnescapeSlashes(response.body)),
+                         response.status);
         } else {
-            GameLog::Log(kPingLog, url, kFailedLog, response.error, response.status);
+            GameLog::Log(kPingLog, LogPrivacy::Content(url), kFailedLog, response.error, response.status);
         }
     }(std::move(fullUrl)));
 }

@@ -21,7 +21,7 @@
 #include "reward/core/SDKReport.h"
 #include "reward/core/TimeMgr.h"
 #include "reward/core/TimeUtil.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/newwheel/ZyNewWheelModel.h"
 #include "reward/extensions/notice/ZyNoticeTipsModel.h"
 #include "reward/features/boxes/BubbleModel.h"

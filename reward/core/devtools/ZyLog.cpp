@@ -13,7 +13,7 @@
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKGaming.h"
 #include "reward/core/devtools/ConsoleMask.h"
-#include "reward/extensions/framework/SDKExtendsResConfig.h"
+#include "reward/extensions/core/SDKExtendsResConfig.h"
 
 ENGINE_REGISTER_COMPONENT(ZyLog)
 

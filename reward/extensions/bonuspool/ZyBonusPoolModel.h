@@ -2,28 +2,12 @@
 // The bonus pool's configuration: the player's coins and the bonus points of today and yesterday,
 // fetched from the reward server. Every holder of the configuration hears a new one through
 // infoSyncListener.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/Event.h"
-#include "engine/Reflect.h"
-
-// The data of the configuration reply; member names are its JSON keys.
-struct ZyAdRebateCoinInfo {
-    double coin = 0;
-    int take = 0;  // 1: yesterday's bonus was withdrawn already
-    double todayBonus = 0;
-    double yesterdayBonus = 0;
-    double minAmount = 0;
-    double maxAmminAmountount = 0;  // carried, not read (the server spells it so)
-    int rate = 0;                   // bonus points per unit of cash
-    std::int64_t curTime = 0;       // server time, Unix seconds
-    int isLocalZone = 0;            // 1: days count in the device's zone
-
-    ENGINE_FIELDS(coin, take, todayBonus, yesterdayBonus, minAmount, maxAmminAmountount, rate, curTime, isLocalZone)
-};
+#include "reward/extensions/core/UserScoreStore.h"
 
 class ZyBonusPoolModel {
 public:

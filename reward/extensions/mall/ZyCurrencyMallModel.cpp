@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "foundation/text/NumberFormatter.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 namespace {
 

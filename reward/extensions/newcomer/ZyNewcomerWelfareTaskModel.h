@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/Event.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 class ZyNewcomerWelfareTaskModel {
 public:

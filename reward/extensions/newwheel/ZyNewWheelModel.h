@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reward/extensions/framework/ExtendsSceneType.h"
+#include "reward/extensions/core/ExtendsSceneType.h"
 
 class ZyNewWheelModel {
 public:

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "reward/extensions/framework/ZySDKExtends.h"
+#include "reward/extensions/core/ZySDKExtends.h"
 
 ZyNoticeTipsModel& ZyNoticeTipsModel::Instance() {
     static std::unique_ptr<ZyNoticeTipsModel> instance;

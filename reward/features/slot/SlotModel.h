@@ -2,7 +2,7 @@
 // The mini slot scene's model: it opens by the pacing of the scene configuration and picks the
 // symbol all three reels stop on.
 #include "reward/core/views/ViewModel.h"
-#include "reward/features/records/QoAward.h"
+#include "reward/features/records/QoDataCommon.h"
 
 class SlotModel : public ViewModel<SlotModel> {
 public:

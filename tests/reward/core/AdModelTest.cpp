@@ -16,7 +16,7 @@
 #include "reward/core/SDKGaming.h"
 #include "reward/core/ScriptedHost.h"
 #include "reward/core/views/SDKUIManager.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 
 namespace {

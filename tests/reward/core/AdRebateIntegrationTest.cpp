@@ -29,7 +29,7 @@
 #include "reward/core/SDKGaming.h"
 #include "reward/core/SDKReport.h"
 #include "reward/core/ZySDK.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 #include "tools/reward-server/RewardServer.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "reward/core/HeaderUtils.h"
 #include "reward/core/RewardNetTest.h"
 #include "reward/core/SDKReport.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpTexts.h"
 #include "reward/core/FrameConst.h"
+#include "reward/core/LogPrivacy.h"
 #include "reward/core/NetUtils.h"
 #include "reward/core/ReplyEnvelope.h"
 #include "reward/core/RewardNetTest.h"
@@ -173,6 +174,25 @@ TEST_F(NetUtilsRequestTest, APostSendsItsBodyAsIsAndFailsWithTheServersTextWhenO
     Frames(62);
     EXPECT_EQ(lost.fail, std::string(HttpTexts::kTimedOut));
     EXPECT_EQ(lost.calls, 1);
+}
+
+TEST_F(NetUtilsRequestTest, ReleaseLogLinesShowTheSizesOfAddressesBodiesAndRepliesNotTheirContents) {
+    SignIn();
+    LogPrivacy::SetShowsContent(false);
+    fake->Script(HttpTexts::kPost, kUrl, Reply::Ok(R"({"email":"player@example.com"})"));
+    fake->Script(HttpTexts::kGet, kUrl, Reply::Ok(R"({"token":"t0k"})"));
+    engine::LogCapture log;
+    Heard post, get;
+    Post(post, R"({"payeeAccount":"12345678"})");
+    Get(get, NetUtils::QueryData{{"userId", "42"}});
+    Frames(2);
+    LogPrivacy::SetShowsContent(true);
+    ASSERT_TRUE(post.success && get.success);
+    for (const char* secret : {"player@example.com", "12345678", "t0k", "userId"}) {
+        for (const auto& entry : log.Entries())
+            EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+    }
+    EXPECT_TRUE(log.Contains("<27 bytes>"));  // the POST body's size
 }
 
 TEST_F(NetUtilsRequestTest, ARequestWhoseHostBehaviourGoesCallsNothing) {

@@ -32,7 +32,7 @@
 #include "reward/core/SDKGaming.h"
 #include "reward/core/TimeMgr.h"
 #include "reward/core/ZySDK.h"
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/notice/ZyNoticeTipsModel.h"
 #include "reward/features/boxes/FloatModel.h"
 #include "tools/reward-server/RewardServer.h"

@@ -1,4 +1,4 @@
-#include "reward/extensions/framework/UserScoreStore.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include "reward/core/CustomCoinModel.h"
 #include "reward/core/EnterSDKConfigManager.h"
 #include "reward/core/RewardNetTest.h"
-#include "reward/extensions/framework/ZySDKExtends.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolModel.h"
+#include "reward/extensions/core/ZySDKExtends.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/notice/ZyNoticeTipsModel.h"
 
@@ -18,7 +19,7 @@ namespace {
 using engine::HttpTexts;
 using Scores = std::vector<std::pair<double, double>>;
 
-class UserScoreStoreTest : public rewardtest::RewardNetTest {
+class UserScoreStoreLoadTest : public rewardtest::RewardNetTest {
 protected:
     void SetUp() override {
         RewardNetTest::SetUp();
@@ -33,25 +34,7 @@ protected:
     Scores scores;
 };
 
-TEST_F(UserScoreStoreTest, TheTotalBonusHasYesterdaysUntilItIsTaken) {
-    EXPECT_EQ(UserScoreStore::GetTotalBonus(), 0);
-    UserScoreStore::UpdateScore(3);
-    UserScoreStore::UpdateScore(4, 9);  // without coin information the bonus passes unchanged
-    ZyAdRebateCoinInfo info;
-    info.todayBonus = 2;
-    info.yesterdayBonus = 3;
-    UserScoreStore::scoreInfo() = info;
-    EXPECT_EQ(UserScoreStore::GetTotalBonus(), 5);
-    UserScoreStore::UpdateScore(10, 4);
-    EXPECT_EQ(UserScoreStore::scoreInfo()->todayBonus, 4);
-    UserScoreStore::scoreInfo()->take = 1;
-    EXPECT_EQ(UserScoreStore::GetTotalBonus(), 4);
-    UserScoreStore::UpdateScore(11);
-    EXPECT_EQ(UserScoreStore::scoreInfo()->coin, 11);
-    EXPECT_EQ(scores, (Scores{{3, 0}, {4, 9}, {10, 7}, {11, 4}}));
-}
-
-TEST_F(UserScoreStoreTest, ScoresLoadOnlyWithTheBalanceSwitchAndCustomCoinsComeFromTheServer) {
+TEST_F(UserScoreStoreLoadTest, ScoresLoadOnlyWithTheBalanceSwitchAndCustomCoinsComeFromTheServer) {
     std::vector<double> synced;
     ZyCurrencyMallModel::scoreSyncListener().Subscribe([&synced](double coins) { synced.push_back(coins); });
     LogInWithBalance(0);
@@ -77,7 +60,7 @@ TEST_F(UserScoreStoreTest, ScoresLoadOnlyWithTheBalanceSwitchAndCustomCoinsComeF
     EXPECT_EQ(ZyCurrencyMallModel::GameCoin(), 31000);
 }
 
-TEST_F(UserScoreStoreTest, ExtensionSwitchesAndTheMarqueeFollowTheLoginsSwitchBlock) {
+TEST_F(UserScoreStoreLoadTest, ExtensionSwitchesAndTheMarqueeFollowTheLoginsSwitchBlock) {
     GameScenesMap switches;
     switches.bonus_pool = 1;
     switches.coin_wall = 1;
@@ -98,45 +81,6 @@ TEST_F(UserScoreStoreTest, ExtensionSwitchesAndTheMarqueeFollowTheLoginsSwitchBl
     ZyNoticeTipsModel::Instance().ReqCallBack(marquee);
     EXPECT_EQ(ZyNoticeTipsModel::Instance().content, "Spin and win");
     EXPECT_EQ(ZyNoticeTipsModel::Instance().interval, 120);
-}
-
-}  // namespace
-
-#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
-#include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
-
-namespace {
-
-using TaskType = UserScoreStore::NewcomerWelfareTaskType;
-
-TEST_F(UserScoreStoreTest, NewcomerCountersCountOnlyWhileTheProgrammeRuns) {
-    std::vector<std::pair<TaskType, int>> told;
-    ZyNewcomerWelfareTaskModel::NewcomerWelfareDataListener().Subscribe(
-        [&told](TaskType type, int count) { told.emplace_back(type, count); });
-    UserScoreStore::AddNewcomerWelfareData(TaskType::game_level, 1);  // not started: dropped
-    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(TaskType::game_level), 0);
-    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kRunning);
-    UserScoreStore::AddNewcomerWelfareData(TaskType::game_level, 1);
-    UserScoreStore::AddNewcomerWelfareData(TaskType::game_level, 2);
-    UserScoreStore::AddNewcomerWelfareData(static_cast<TaskType>(9), 1);
-    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData("game_level"), 3);
-    EXPECT_EQ(told, (std::vector<std::pair<TaskType, int>>{{TaskType::game_level, 1}, {TaskType::game_level, 2}}));
-    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kOver);
-    UserScoreStore::AddNewcomerWelfareData(TaskType::ad_num, 1);
-    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(TaskType::ad_num), 0);
-
-    EXPECT_EQ(UserScoreStore::SetNewcomerWelfareData("invite", 4), 4);
-    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(TaskType::invite), 4);
-    EXPECT_EQ(UserScoreStore::SetNewcomerWelfareData("unknown", 4), 0);
-    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData("unknown"), 0);
-}
-
-TEST_F(UserScoreStoreTest, TheMallsGameLevelIsTheStoresGameLevel) {
-    EXPECT_EQ(UserScoreStore::GameLevel(), 0);
-    ZyCurrencyMallModel::SetGameLevel(7);
-    EXPECT_EQ(UserScoreStore::GameLevel(), 7);
-    UserScoreStore::SetGameLevel(100);
-    EXPECT_EQ(ZyCurrencyMallModel::GameLevel(), 100);
 }
 
 }  // namespace
