@@ -249,4 +249,35 @@ TEST_F(SdkTestPanelTest, TheAttributionBodyWrapsTheRecordWithItsInnerMapAsText) 
     EXPECT_EQ(json.at("data").at("channel"), "test");
 }
 
+TEST_F(SdkTestPanelTest, ServiceButtonsCallTheirHostOperations) {
+    auto* panel = Panel();
+    using Android = PlatformUtilAndroid;
+    struct Case {
+        void (SdkTestPanel::*button)();
+        std::string_view method;
+        std::string arg;  // one text argument the call carries
+    };
+    const std::vector<Case> cases{
+        {&SdkTestPanel::AdPlay, Android::kPlayAdMethod, std::string(SdkTestPanel::kAdPlacement)},
+        {&SdkTestPanel::ShowMediationAdConfig, Android::kShowMediationDebuggerMethod, ""},
+        {&SdkTestPanel::GetCoinConfigList, Android::kGetCoinConfigListMethod, ""},
+        {&SdkTestPanel::GenerateCoinSysCode, Android::kGenerateCoinSysCodeMethod, "cash"},
+        {&SdkTestPanel::GetUserCoinInfoSysCode, Android::kGetUserCoinInfoSysCodeMethod, std::string(SdkTestPanel::kCoinCode)},
+        {&SdkTestPanel::AddUserScore, Android::kAddUserScoreMethod, std::string(SdkTestPanel::kCoinCode)},
+        {&SdkTestPanel::SubUserScore, Android::kAddUserScoreMethod, std::string(SdkTestPanel::kSubCoinCode)},
+        {&SdkTestPanel::ReportEvent, Android::kReportEventMethod, std::string(SdkTestPanel::kTestEvent)},
+    };
+    for (const auto& c : cases) {
+        host->calls.clear();
+        (panel->*c.button)();
+        const auto calls = CallsOf(c.method);
+        ASSERT_EQ(calls.size(), 1u) << c.method;
+        if (c.arg.empty()) continue;
+        bool carried = false;
+        for (const auto& arg : calls[0].args)
+            if (const auto* text = std::get_if<std::string>(&arg)) carried = carried || *text == c.arg;
+        EXPECT_TRUE(carried) << c.method << " " << c.arg;
+    }
+}
+
 }  // namespace
