@@ -46,8 +46,9 @@ public:
     static constexpr std::string_view kWithdrawTestLog = "SdkTestPanel: withdrawal test refused: ";
     static constexpr std::string_view kWithdrawTestFailedLog = "SdkTestPanel: withdrawal test failed: ";
     static constexpr std::string_view kNoCurrencyLog = "SdkTestPanel: no currency at index ";
-    static constexpr std::string_view kAttributionLog = "SdkTestPanel: attribution sent, deviceId ";
-    static constexpr std::string_view kAttributionUserLog = " userId ";
+    // Written as name=value so the log console masks both identifiers.
+    static constexpr std::string_view kAttributionLog = "SdkTestPanel: attribution sent, deviceId=";
+    static constexpr std::string_view kAttributionUserLog = " userId=";
     static constexpr std::string_view kAttributionRefusedLog = "SdkTestPanel: attribution refused: ";
     static constexpr std::string_view kAttributionFailedLog = "SdkTestPanel: attribution failed: ";
     static constexpr std::string_view kNowLog = "SdkTestPanel: server time ";

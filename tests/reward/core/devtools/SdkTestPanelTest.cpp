@@ -16,6 +16,7 @@
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/ScoreInfoSys.h"
+#include "reward/core/devtools/ConsoleMask.h"
 #include "reward/core/devtools/GuideChainViewListener.h"
 #include "reward/core/devtools/LoggingViewListener.h"
 #include "reward/core/views/ZyToastView.h"
@@ -240,13 +241,30 @@ TEST_F(SdkTestPanelTest, CoinButtonsWithTooFewCurrenciesLogInsteadOfReading) {
     EXPECT_TRUE(host->calls.empty());
 }
 
-TEST_F(SdkTestPanelTest, TheAttributionBodyWrapsTheRecordWithItsInnerMapAsText) {
-    const std::string body = SdkTestPanel::AttributionBody();
-    const auto json = nlohmann::json::parse(body);
+TEST_F(SdkTestPanelTest, TheAttributionTestSendsItsRecordAndTheConsoleMasksTheLoggedIdentifiers) {
+    auto* panel = Panel();
+    LogInAs(4242424, "BR");
+    FrameConst::loginInfo()->accountDto.deviceId = "device-987654";
+    const std::string url = FrameConst::AttributionServerHost() + std::string(SdkTestPanel::kAttributionPath);
+    Script(HttpTexts::kPost, url, Reply::Ok(R"({"status":0})"));
+    panel->UploadTransformInfo();
+    Frames(2);
+    const auto sent = SentStarting(url);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto json = nlohmann::json::parse(sent[0].body);
     const auto inner = nlohmann::json::parse(json.at("data").at("attribution").get<std::string>());
     EXPECT_EQ(inner.size(), 2u);
     EXPECT_EQ(json.at("data").at("source"), "test");
     EXPECT_EQ(json.at("data").at("channel"), "test");
+
+    std::string line;
+    for (const auto& entry : log.Entries())
+        if (entry.message.find(SdkTestPanel::kAttributionLog) != std::string::npos) line = entry.message;
+    ASSERT_FALSE(line.empty());
+    const std::string shown = ConsoleMask::Mask(line);
+    EXPECT_EQ(shown.find("device-987654"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("4242424"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("7654"), std::string::npos) << shown;
 }
 
 TEST_F(SdkTestPanelTest, ServiceButtonsCallTheirHostOperations) {
