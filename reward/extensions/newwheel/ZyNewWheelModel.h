@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Reflect.h"
+#include "reward/core/AdRebateModel.h"
 #include "reward/core/ZyGameSceneConfig.h"
 #include "reward/extensions/core/ExtendsSceneType.h"
 #include "reward/core/views/ViewModel.h"
@@ -52,7 +53,7 @@ public:
     static constexpr std::string_view kGameCode = "LuckyWheel";
     static constexpr std::string_view kConfigPath = "wheel/config";
     // The draw is booked where the ad rebate is read.
-    static constexpr std::string_view kFinishedPath = "ad/rebate";
+    static constexpr std::string_view kFinishedPath = AdRebateModel::kRebatePath;
     static constexpr std::string_view kFinishedKey = "gameCode";
     static constexpr std::string_view kFinishedValue = "new_lucky_wheel";
     static constexpr std::string_view kConfigFailedLog = "ZyNewWheelModel: configuration failed: ";

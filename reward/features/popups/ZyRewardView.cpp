@@ -1,6 +1,12 @@
 #include "reward/features/popups/ZyRewardView.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
+#include "foundation/util/GameLog.h"
+#include "reward/core/AdModel.h"
+#include "reward/core/SDKReport.h"
+#include "reward/core/views/ZyToastView.h"
 #include "reward/core/views/SDKUIManager.h"
 #include "reward/core/views/SceneType.h"
 
@@ -27,6 +33,7 @@ void ZyRewardView::ResetState() {
     isCanDouble = false;
     adPlacement.clear();
     withdrawInfo.reset();
+    flowRunning = false;
 }
 
 void ZyRewardView::Open() { SDKUIManager::Instance().ShowView(SceneCommonType::RewardView, nullptr, -1); }
@@ -43,4 +50,52 @@ void ZyRewardView::ShowView(const ZyWithdrawInfo& into, bool doubles) {
     withdrawInfo = into;
     isCanDouble = doubles;
     Open();
+}
+
+void ZyRewardView::ShowView(const AdRebateInfo& info, bool doubles) {
+    rewardCoins = info.addCoin;
+    rewardBonus = info.addBonus;
+    isCanDouble = doubles;
+    Open();
+}
+
+void ZyRewardView::EndFlow() { flowRunning = false; }
+
+void ZyRewardView::PlayRewarded(std::string_view placement, std::function<void()> paid) {
+    auto rewarded = std::make_shared<bool>(false);
+    auto end = [] { EndFlow(); };
+    AdModel::Callbacks callbacks;
+    callbacks[adCallbackType::loadFail] = end;
+    callbacks[adCallbackType::willShowFail] = end;
+    callbacks[adCallbackType::playFinish] = [rewarded] { *rewarded = true; };
+    callbacks[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
+    callbacks[adCallbackType::close] = [rewarded, paid = std::move(paid)] {
+        if (!*rewarded) {
+            GameLog::Log(kSkippedLog);
+            EndFlow();
+            return;
+        }
+        paid();
+    };
+    AdModel::Play(placement, AdType::reward, BannerType::size_smart, std::move(callbacks));
+}
+
+void ZyRewardView::ShowChristmasReward(std::function<void()> rewardFinish) {
+    if (flowRunning) {
+        GameLog::Log(kBusyLog);
+        return;
+    }
+    flowRunning = true;
+    PlayRewarded(kChristmasPlacement, [rewardFinish = std::move(rewardFinish)] {
+        ZySDKCommon::ShowLoading();
+        AdRebateModel::ReqChristmas([rewardFinish](const AdRebateInfo& info) {
+            flowRunning = false;
+            ZySDKCommon::HideLoading();
+            if (rewardFinish) rewardFinish();
+            if (!(info.addCoin > 0)) return;
+            SDKReport::Report(kRewardGetEvent,
+                              SDKReport::Values{{std::string(kPlacementKey), std::string(kChristmasPlacement)}});
+            ShowView(info, false);
+        });
+    });
 }

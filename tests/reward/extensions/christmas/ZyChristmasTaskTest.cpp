@@ -7,7 +7,11 @@
 #include "engine/ui/Button.h"
 #include "reward/core/RewardNetTest.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/core/AdRebateModel.h"
+#include "reward/extensions/christmas/ZyChristmasBoxModel.h"
+#include "reward/extensions/christmas/ZyChristmasBoxView.h"
 #include "reward/extensions/christmas/ZyChristmasTaskEntrance.h"
+#include "reward/features/popups/ZyRewardView.h"
 #include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/christmas/ZyChristmasTaskView.h"
 
@@ -194,6 +198,54 @@ TEST_F(ZyChristmasTaskTest, APageClosedDuringAShakeOrAToastIgnoresWhatFollows) {
     view->CloseClick();
     Seconds(3);
     EXPECT_EQ(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::ChristmasTask), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ZyChristmasBoxTest : public ZyChristmasTaskTest {
+protected:
+    static ZyChristmasBoxView* Box() {
+        engine::GameObject* view = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::ChristmasReward);
+        return view ? view->GetComponent<ZyChristmasBoxView>() : nullptr;
+    }
+    void ScriptRebate(double addCoin) {
+        Reply reply;
+        reply.body = R"({"status":0,"data":{"addCoin":)" + std::to_string(addCoin) + R"(,"coins":10,"bonus":1}})";
+        Script("POST", FrameConst::ServerHost() + std::string(AdRebateModel::kRebatePath), reply);
+    }
+};
+
+TEST_F(ZyChristmasBoxTest, TheOpenedBoxPaysAfterTheAdvertAndClosesWhenTheRewardAnswered) {
+    ZyChristmasBoxModel::Instance().Show(nullptr);
+    Frames(1);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Reports(ZyChristmasBoxView::kPageShowEvent).size(), 1u);
+    ScriptRebate(30);
+    Box()->OpenBox();
+    EXPECT_TRUE(Box()->isLockView);
+    Seconds(0.9);
+    EXPECT_FALSE(Box()->isLockView);
+    Answer("rewardFinish");
+    Answer("close");
+    Frames(3);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(ZyRewardView::rewardCoins, 30);
+
+    // A box closed before the reward answered is left alone by it.
+    ZyChristmasBoxModel::Instance().Show(nullptr);
+    Frames(1);
+    ASSERT_NE(Box(), nullptr);
+    Box()->OpenBox();
+    Seconds(0.9);
+    const std::string advert = host->LastId();
+    Answer("rewardFinish");
+    Box()->CloseBox(true);
+    gaming->SDKCallBack(advert + "|close");
+    Frames(3);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_FALSE(ZyRewardView::IsFlowRunning());
 }
 
 }  // namespace
