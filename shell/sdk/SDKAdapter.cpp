@@ -1,5 +1,6 @@
 #include "shell/sdk/SDKAdapter.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -10,7 +11,9 @@
 #include "foundation/time/GameTime.h"
 #include "foundation/util/GameLog.h"
 #include "reward/core/ZySDK.h"
+#include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/newwheel/ZyNewWheelModel.h"
 #include "shell/GameUtil.h"
 #include "shell/sdk/ExtendsViewListener.h"
 
@@ -60,8 +63,8 @@ void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::functi
 }
 
 void SDKAdapter::OpenSlot() {
-    // The wheel's feature switch is off until the reward layer has logged in: the wheel refuses
-    // to open, and the listener hears it.
-    ExtendsViewListener listener{std::string(ExtendsViewListener::kNewWheelView)};
-    listener.OnFail({});
+    // Before the login the wheel's switch is off: it refuses to open and the listener hears it.
+    ZyNewWheelModel::Instance().Show(std::make_shared<ExtendsViewListener>(std::string(ExtendsViewListener::kNewWheelView)));
 }
+
+void SDKAdapter::AddChristmas() { ZyChristmasTaskModel::Instance().AddChristmasTaskLevel(); }

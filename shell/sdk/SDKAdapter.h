@@ -37,6 +37,8 @@ public:
                        std::function<void()> fail);
     // Opens the reward layer's new lucky wheel.
     static void OpenSlot();
+    // Counts one game level-up into the seasonal tree event.
+    static void AddChristmas();
     // Hook of the slot machine's bonus payouts; intentionally empty.
     static void OpenPopupBox() {}
 
