@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -45,9 +47,13 @@ constexpr std::string_view kBridgeFlag = "--bridge";
 constexpr std::string_view kAndroidBridge = "android";
 constexpr std::string_view kDesktopBridge = "desktop";
 constexpr std::string_view kHelpFlag = "--help";
+constexpr std::string_view kWindowFlag = "--window";
+constexpr std::string_view kHeadlessFlag = "--headless";
+constexpr std::string_view kScreenshotFlag = "--screenshot";
 constexpr const char* kFirstScene = "Boot";
 constexpr const char* kUsage =
-    "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME] [--bridge android|desktop]\n"
+    "usage: slotgame [--window | --headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets DIR]\n"
+    "                [--scene NAME] [--bridge android|desktop]\n"
     "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME] [--bridge android|desktop]\n";
 constexpr std::string_view kHelpWanted = "help";
 constexpr const char* kUnknownOption = "unknown option ";
@@ -59,12 +65,23 @@ constexpr const char* kNeedsBridge = " needs android or desktop";
 constexpr const char* kNoGamePanel = "The game panel with its machine did not open in scene ";
 // The loading page needs ten frames once the reward layer has answered; a few seconds bound it.
 constexpr int kBootFrameLimit = 60 * 10;
+constexpr const char* kNoDisplays = "This build draws nothing: no window or screenshot can be made";
+constexpr const char* kNoDisplay = "No window or picture could be opened";
+constexpr const char* kScreenshotWritten = "Screenshot written: ";
+constexpr const char* kBothModes = "--window and --headless exclude each other";
+// A window opens at half the design resolution, which fits most desktops.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+// A screenshot without --frames shows the game once it is up (bounded like a spin run's boot).
+constexpr long kFramesAfterReady = 2;
 constexpr const char* kSceneFailed = "The first scene could not be loaded: ";
 constexpr const char* kStarted = "Game started with scene ";
 constexpr int kExitOk = 0;
 constexpr int kExitNoScene = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitStalled = 3;
+constexpr int kExitNoDisplay = 4;
+constexpr int kExitNoScreenshot = 5;
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -82,6 +99,9 @@ struct Options {
     std::string scene;
     long spins = -1;  // -1: no headless machine run
     long seed = 1;
+    bool window = false;
+    bool headless = false;
+    std::string screenshot;
     PlatformUtil::Bridge bridge = PlatformUtil::Bridge::Android;
 };
 
@@ -101,8 +121,13 @@ std::string Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == kHelpFlag) return std::string(kHelpWanted);
+        if (arg == kWindowFlag || arg == kHeadlessFlag) {
+            (arg == kWindowFlag ? options.window : options.headless) = true;
+            if (options.window && options.headless) return kBothModes;
+            continue;
+        }
         const bool known = arg == kFramesFlag || arg == kSpinsFlag || arg == kSeedFlag || arg == kDataDirFlag ||
-                           arg == kAssetsFlag || arg == kSceneFlag || arg == kBridgeFlag;
+                           arg == kAssetsFlag || arg == kSceneFlag || arg == kScreenshotFlag || arg == kBridgeFlag;
         if (!known) return std::string(kUnknownOption) + std::string(arg);
         if (i + 1 >= argc) return std::string(arg) + kNeedsValue;
         std::string_view value = argv[++i];
@@ -116,6 +141,8 @@ std::string Parse(int argc, char** argv, Options& options) {
             options.dataDir = value;
         } else if (arg == kAssetsFlag) {
             options.assetDir = value;
+        } else if (arg == kScreenshotFlag) {
+            options.screenshot = value;
         } else if (arg == kBridgeFlag) {
             if (value == kAndroidBridge) {
                 options.bridge = PlatformUtil::Bridge::Android;
@@ -131,7 +158,7 @@ std::string Parse(int argc, char** argv, Options& options) {
     return {};
 }
 
-void RunRealTime() {
+void RunRealTime(engine::Display* display) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!stopRequested && !engine::Engine::QuitRequested()) {
@@ -140,14 +167,16 @@ void RunRealTime() {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        if (display) display->PollEvents();
         engine::Engine::Tick(dt);
+        if (display) display->Present();
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
 }
 
 }  // namespace
 
-int GameMain(int argc, char** argv) {
+int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     Options options;
     if (std::string problem = Parse(argc, argv, options); !problem.empty()) {
         if (problem != kHelpWanted) std::fprintf(stderr, "slotgame: %s\n", problem.c_str());
@@ -155,6 +184,11 @@ int GameMain(int argc, char** argv) {
         return kExitUsage;
     }
     const bool spinRun = options.spins > 0;
+    const bool draws = !spinRun && (options.window || !options.screenshot.empty());
+    if (draws && !displays) {
+        std::fprintf(stderr, "slotgame: %s\n", kNoDisplays);
+        return kExitUsage;
+    }
     if (options.scene.empty()) options.scene = kFirstScene;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
     engine::DesktopIdentity::Apply();
@@ -183,6 +217,17 @@ int GameMain(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The display comes first: texts lay out with its font from the first scene on.
+    std::unique_ptr<engine::Display> display;
+    if (draws) {
+        display = options.window ? displays->OpenWindow(kWindowWidth, kWindowHeight)
+                                 : displays->OpenOffscreen(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        if (!display) {
+            engine::Log::Error(kNoDisplay);
+            return kExitNoDisplay;
+        }
+    }
+
     engine::SceneLoader::Register();
     ShellServices::Register();
     if (!engine::SceneManager::LoadScene(options.scene)) {
@@ -205,14 +250,31 @@ int GameMain(int argc, char** argv) {
         engine::Engine::Reset();
         return summary.finished ? kExitOk : kExitStalled;
     }
+    engine::Display* window = options.window ? display.get() : nullptr;
+    if (!options.screenshot.empty() && !window && options.frames < 0) {
+        // No frame count: the picture is taken once the game panel is up.
+        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        options.frames = kFramesAfterReady;
+    }
     if (options.frames >= 0) {
         for (long i = 0; i < options.frames && !stopRequested && !engine::Engine::QuitRequested(); ++i) {
+            if (window) window->PollEvents();
             engine::Engine::Tick(kFrameSeconds);
+            if (window) window->Present();
         }
     } else {
-        RunRealTime();
+        RunRealTime(window);
+    }
+    int code = kExitOk;
+    if (!options.screenshot.empty()) {
+        if (display->SaveScreenshot(options.screenshot)) {
+            engine::Log::Info(std::string(kScreenshotWritten) + options.screenshot);
+        } else {
+            code = kExitNoScreenshot;
+        }
     }
     if (!engine::Engine::QuitRequested()) engine::Engine::Quit();
     engine::Engine::Reset();
-    return kExitOk;
+    display.reset();
+    return code;
 }

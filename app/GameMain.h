@@ -1,5 +1,10 @@
 #pragma once
 // The game's executable body: parses the command line, boots the first scene and runs the frame loop.
+//   --window        play in a window, in real time unless --frames
+//   --headless      no window (the default)
+//   --screenshot F  after the frames, write the screen as PNG file F (drawn offscreen by the
+//                   software renderer at 1080 x 1920 unless a window is open); without --frames,
+//                   once the game panel is up
 //   --frames N      run N frames of 1/60 s as fast as possible, then exit (headless runs, CI)
 //   --data-dir DIR  folder of the saved state (default: the per-user data folder)
 //   --assets DIR    folder of the shipped assets (default: the build's asset folder)
@@ -13,5 +18,8 @@
 // Unless the host settings name a reward server, the game runs its own for the run (app/DesktopHost.h).
 // Exit codes: 0 done, 1 the first scene could not be loaded (or, for a spin run, its game panel
 // with the machine did not open), 2 bad command line, 3 a spin run stalled before its spins were
-// played.
-int GameMain(int argc, char** argv);
+// played, 4 no window or picture could be opened, 5 the screenshot could not be written.
+#include "engine/Display.h"
+
+// displays opens windows and offscreen pictures; without it only headless runs are possible.
+int GameMain(int argc, char** argv, engine::DisplayProvider* displays = nullptr);
