@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
+#include "reward/core/LogPrivacy.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/features/withdraw/WithdrawTestUtil.h"
@@ -261,6 +263,28 @@ TEST_F(ZyWithdrawFormsTest, WithoutTheAccountListNoFormOpens) {
     Settle();
     EXPECT_EQ(SDKUIManager::Instance().GetCommonView(SceneCommonType::Withdraw_THB), nullptr);
     EXPECT_FALSE(Loading());
+}
+
+TEST_F(ZyWithdrawFormsTest, ReleaseLogsNeverShowThePayeeAccountOrName) {
+    LogPrivacy::SetShowsContent(false);
+    engine::LogCapture log;
+    OpenForm("IDR", "[]");
+    auto* form = Open<ZyWithdrawView_IDR>(SceneCommonType::Withdraw_IDR);
+    ASSERT_TRUE(form);
+    form->accountInput->SetText("812345678901");
+    form->nameInput->SetText("Budi Santoso");
+    form->OnAccountOkClick();
+    fake->ClearScripts();
+    fake->Script(HttpTexts::kPost, BindUrl(), Reply::Status(500, R"({"payeeAccount":"62812345678901"})"));
+    form->OnAccountSendClick();
+    Settle();
+    LogPrivacy::SetShowsContent(true);
+    EXPECT_EQ(BodiesTo(BindUrl()).size(), 1u);
+    EXPECT_FALSE(log.Entries().empty());
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("812345678901"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("Budi"), std::string::npos) << entry.message;
+    }
 }
 
 }  // namespace
