@@ -38,7 +38,7 @@ bool NoviceTaskModel::ReadEnvelope(std::string_view reply, ZyNewUserAmount& out,
 
 void NoviceTaskModel::ReqNewUserEnvelope(EnvelopeAction success, FailAction fail) {
     NetUtils::Run(NetUtils::SendPostRequest(
-        FrameConst::ServerHost() + std::string(kNewUserEnvelopePath), std::string(),
+        FrameConst::ServerHost() + std::string(kEnvelopePath), std::string(),
         [success, fail](const std::string& reply) {
             ZyNewUserAmount amount;
             int code = 0;
@@ -52,6 +52,6 @@ void NoviceTaskModel::ReqNewUserEnvelope(EnvelopeAction success, FailAction fail
         },
         [fail](const std::string& error) {
             engine::Log::Warning(std::string(kEnvelopeLog) + LogPrivacy::Content(error));
-            if (fail) fail(kTransportFailure, error);
+            if (fail) fail(kTransportCode, error);
         }));
 }

@@ -9,11 +9,11 @@
 
 class NoviceTaskModel {
 public:
-    static constexpr std::string_view kNewUserEnvelopePath = "envelope/new-user";
+    static constexpr std::string_view kEnvelopePath = "envelope/new-user";
     static constexpr std::string_view kCashMember = "cash";
     static constexpr std::string_view kEnvelopeLog = "NoviceTaskModel.ReqNewUserEnvelope: ";
     // Codes passed to fail besides the server's own statuses.
-    static constexpr int kTransportFailure = -2;
+    static constexpr int kTransportCode = -2;
     static constexpr int kMalformedReply = -1;
 
     using EnvelopeAction = std::function<void(const ZyNewUserAmount&)>;

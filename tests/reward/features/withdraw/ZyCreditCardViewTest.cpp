@@ -27,7 +27,7 @@ protected:
     }
     static std::string CardUrl() { return Url(FrameConst::PayServerHost(), ZyCreditCardView::kCardPath); }
     static std::string RecordUrl() { return Url(FrameConst::PayServerHost(), ZyWithdrawUtils::kRecordPath); }
-    static std::string EnvelopeUrl() { return Url(FrameConst::ServerHost(), NoviceTaskModel::kNewUserEnvelopePath); }
+    static std::string EnvelopeUrl() { return Url(FrameConst::ServerHost(), NoviceTaskModel::kEnvelopePath); }
     void AnswerBills(const std::string& beans) {
         Answer(HttpTexts::kPost, RecordUrl(),
                R"({"status":0,"data":{"amountTotal":"1","currency":"USD","symbol":"$","beanList":)" + beans + "}}");

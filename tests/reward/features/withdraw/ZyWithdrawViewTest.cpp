@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/ui/PointerTestUtil.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/features/withdraw/WithdrawTestUtil.h"
 #include "reward/features/withdraw/ZyWithdrawPayeeForm.h"
@@ -202,6 +203,27 @@ TEST_F(ZyWithdrawViewTest, ChannelIconsLoadOnlyFromHttpsAddresses) {
         SDKUIManager::Instance().DestroyView(SceneCommonType::Withdraw);
         Frames(1);
     }
+}
+
+TEST_F(ZyWithdrawViewTest, TheLoadingViewSwallowsTapsOnTheForm) {
+    pointertest::MakeEventSystem();
+    Account("PHP", "me@mail.example");
+    Answer(HttpTexts::kPost, WithdrawUrl(), kOk);
+    ZyWithdrawView::ShowView(bonus, success);
+    Frames(1);
+    ASSERT_TRUE(EmailView());
+    const engine::Vector2 send = pointertest::At(170, -250);  // the send button of the confirmation panel
+
+    ZySDKCommon::ShowLoading();
+    pointertest::Click(send);
+    Settle();
+    EXPECT_TRUE(BodiesTo(WithdrawUrl()).empty());
+
+    ZySDKCommon::HideLoading();
+    pointertest::Click(send);
+    Settle();
+    EXPECT_EQ(BodiesTo(WithdrawUrl()).size(), 1u);
+    EXPECT_EQ(successes, 1);
 }
 
 }  // namespace
