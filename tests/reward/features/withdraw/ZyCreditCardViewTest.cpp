@@ -214,4 +214,45 @@ TEST_F(ZyCreditCardViewTest, TheGiftViewBindsOnlyAValidAddress) {
     EXPECT_EQ(SDKUIManager::Instance().GetCommonView(SceneCommonType::CreditCardGiftView), nullptr);
 }
 
+TEST_F(ZyCreditCardViewTest, TheEntranceWithoutACardHearsTheEnvelopeAndWhetherToGuide) {
+    struct Case {
+        const char* name;
+        int guideFlag;
+        std::string envelope;
+        bool isGuide;
+        bool hasAmount;
+    };
+    const std::vector<Case> cases = {
+        {"first time", 0, R"({"status":0,"data":{"cash":"0.50","rewardType":1}})", true, true},
+        {"guided before", 1, R"({"status":0,"data":{"cash":"0.50","rewardType":1}})", false, true},
+        {"no envelope", 0, R"({"status":100,"message":"over"})", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake->ClearScripts();
+        Answer(HttpTexts::kPost, CardUrl(), R"({"status":201,"message":"no credit card"})");
+        Answer(HttpTexts::kPost, EnvelopeUrl(), c.envelope);
+        ZyCreditCardView::SetCreditCardEntranceGuide(c.guideFlag);
+        std::vector<std::pair<bool, bool>> heard;
+        ZyCreditCardView::ShowView([&heard](bool isGuide, const std::optional<ZyNewUserAmount>& amount) {
+            heard.emplace_back(isGuide, amount.has_value());
+        });
+        Frames(4);
+        EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{c.isGuide, c.hasAmount}}));
+        EXPECT_EQ(Page(), nullptr);
+        EXPECT_FALSE(Loading());
+    }
+    // With a card the page opens and nothing is asked.
+    fake->ClearScripts();
+    Answer(HttpTexts::kPost, CardUrl(), kCard);
+    AnswerBills("[]");
+    int failures = 0;
+    ZyCreditCardView::ShowView([&failures](bool, const std::optional<ZyNewUserAmount>&) { ++failures; });
+    Frames(4);
+    EXPECT_TRUE(Page());
+    EXPECT_EQ(failures, 0);
+    ASSERT_TRUE(ZyCreditCardView::creditCardInfo);
+    EXPECT_EQ(ZyCreditCardView::creditCardInfo->cvc, "142");
+}
+
 }  // namespace
