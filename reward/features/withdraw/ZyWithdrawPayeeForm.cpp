@@ -17,8 +17,12 @@ ENGINE_REGISTER_COMPONENT(ZyWithdrawView_NGN)
 
 namespace {
 
+// The content stays hidden until the form is filled; then it shows at full size.
 void SetScale(const engine::Ref<engine::Transform>& transform, float scale) {
-    if (engine::Transform* t = transform.Get()) t->SetLocalScale({scale, scale, scale});
+    engine::Transform* t = transform.Get();
+    if (!t) return;
+    t->SetLocalScale({scale, scale, scale});
+    if (scale > 0) t->gameObject()->SetActive(true);
 }
 
 const std::regex& Compiled(std::string_view pattern) {

@@ -26,8 +26,12 @@ namespace {
 
 constexpr engine::Color kClear{1, 1, 1, 0};
 
+// The content stays hidden until the form is filled; then it shows at full size.
 void SetScale(const engine::Ref<engine::Transform>& transform, float scale) {
-    if (engine::Transform* t = transform.Get()) t->SetLocalScale({scale, scale, scale});
+    engine::Transform* t = transform.Get();
+    if (!t) return;
+    t->SetLocalScale({scale, scale, scale});
+    if (scale > 0) t->gameObject()->SetActive(true);
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ void ZyWithdrawView_BRL::ShowEmail(const std::optional<ZyAccountInfo>& account) 
         if (engine::Text* text = emailText.Get()) text->SetText(payee);
         withdrawinput::SetShown(sendBg, true);
     }
-    if (engine::Transform* content = emailContent.Get()) content->SetLocalScale({1, 1, 1});
+    if (engine::Transform* content = emailContent.Get()) {
+        content->SetLocalScale({1, 1, 1});
+        content->gameObject()->SetActive(true);
+    }
 }
 
 void ZyWithdrawView_BRL::OnBackClick() {

@@ -105,7 +105,10 @@ void ZyWithdrawView_IDR::ShowAccount(const std::vector<ZyAccountInfo>& accountIn
         SDKExtendsReport::Report(SDKExtendsReportEvent::withdraw_show, ZyWithdrawUtils::ReportValues(_withdrawInfo));
     }
     OnWithdrawTypeChange(_accountInfo.withdrawType);
-    if (engine::Transform* content = accountContent.Get()) content->SetLocalScale({1, 1, 1});
+    if (engine::Transform* content = accountContent.Get()) {
+        content->SetLocalScale({1, 1, 1});
+        content->gameObject()->SetActive(true);
+    }
 }
 
 bool ZyWithdrawView_IDR::IsBound() const {
