@@ -55,6 +55,28 @@ TEST_F(RewardServerStateTest, WithdrawalRefusalsCarryTheirStatus) {
     EXPECT_EQ(Withdraw(1, "invitation", 1).status(), 0);
 }
 
+TEST_F(RewardServerStateTest, TheCurrencyMallOffersOnlyTheLedgersCoinsWhateverTheClientClaims) {
+    const std::string page = std::string(kServer) + "mall/currency";
+    auto offered = [&](double claimed) {
+        return Post(page, nlohmann::json{{"coin", claimed}, {"level", 3}}).data();
+    };
+    // No custom coins on the ledger yet: a claim of a million is worth nothing, nor can it be cashed.
+    EXPECT_DOUBLE_EQ(offered(1e6).at("amount").get<double>(), 0);
+    EXPECT_EQ(Withdraw(1, "custom_withdraw", 1).status(), 103);
+    // Two grants of 500 game coins: 0.1 of coin value at 10000 game coins per unit.
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(Post(std::string(kServer) + "coin/add", nlohmann::json()).status(), 0);
+    struct Case {
+        double claimed;
+        double coin;
+    };
+    for (const Case& c : {Case{1e6, 0.1}, Case{0.05, 0.05}, Case{-3, 0}}) {
+        const nlohmann::json data = offered(c.claimed);
+        EXPECT_DOUBLE_EQ(data.at("coin").get<double>(), c.coin) << c.claimed;
+        EXPECT_DOUBLE_EQ(data.at("amount").get<double>(), c.coin * 0.001) << c.claimed;
+    }
+    EXPECT_EQ(Withdraw(1, "custom_withdraw", 1).status(), 103);  // 1 money needs 1000 of coin value
+}
+
 TEST_F(RewardServerStateTest, DailyAndTotalLimits) {
     // The offer wall pays 0.7 into its balance; the fixtures allow 10 withdrawals a day and 1000 in total.
     ASSERT_EQ(Post(std::string(kServer) + "offerwall/claim/cash",
