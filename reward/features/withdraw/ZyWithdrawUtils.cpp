@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonUtility.h"
+#include "engine/Routine.h"
+#include "engine/system/Guid.h"
 #include "engine/Log.h"
 #include "reward/core/FrameConst.h"
 #include "reward/core/NetUtils.h"
@@ -234,4 +236,22 @@ void ZyWithdrawUtils::BindAccount(const ZyAccountInfo& accountInfo, std::functio
             LogFailure(kBindLog, error);
         },
         true));
+}
+
+namespace {
+
+engine::Routine OnWithdraw(ZyWithdrawInfo withdrawInfo, std::function<void(bool)> finish) {
+    co_await engine::WaitForSeconds(ZyWithdrawUtils::kWithdrawDelaySeconds);
+    // A routine of its own: lambdas inside a co_await operand are not safe with this compiler.
+    NetUtils::Run(NetUtils::SendPostRequest(
+        FrameConst::ServerHost() + std::string(ZyWithdrawUtils::kWithdrawPath),
+        ZyWithdrawUtils::WithdrawBody(withdrawInfo, engine::Guid::NewGuid()),
+        [finish](const std::string& reply) { ZyWithdrawUtils::OnWithdrawReply(reply, finish); },
+        [finish](const std::string& error) { ZyWithdrawUtils::OnWithdrawFailure(error, finish); }));
+}
+
+}  // namespace
+
+void ZyWithdrawUtils::Withdraw(ZyWithdrawInfo withdrawInfo, std::function<void(bool)> finish) {
+    NetUtils::Run(OnWithdraw(std::move(withdrawInfo), std::move(finish)));
 }

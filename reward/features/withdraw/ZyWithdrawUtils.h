@@ -90,4 +90,8 @@ public:
                                    std::function<void()> fail, bool isShowLoading);
     static void BindAccount(const ZyAccountInfo& accountInfo, std::function<void(std::string)> finish,
                             std::function<void()> bindLimit);
+    // Waits 1 s of game time, then sends the withdrawal with a new request id; its callers show the
+    // loading view. finish hears whether it was accepted.
+    static void Withdraw(ZyWithdrawInfo withdrawInfo, std::function<void(bool)> finish);
+    static constexpr double kWithdrawDelaySeconds = 1;
 };
