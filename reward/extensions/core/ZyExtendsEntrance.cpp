@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -50,7 +51,28 @@ const Events* EventsOf(T type) {
 
 constexpr int kPaid = 2;
 
+template <class T>
+T LoadStored(std::string_view key, std::string_view emptyText) {
+    const std::string text = engine::Prefs::GetString(key, emptyText);
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    try {
+        if (!json.is_discarded()) return json.get<T>();
+    } catch (const nlohmann::json::exception&) {
+    }
+    engine::Log::Warning(std::string(ZyExtendsEntrance::kBadStoredLog) + std::string(key));
+    engine::Prefs::SetString(key, emptyText);
+    return T();
+}
+
 }  // namespace
+
+std::map<std::string, int> ZyExtendsEntrance::LoadItemDic() {
+    return LoadStored<std::map<std::string, int>>(kItemDicKey, kEmptyMapText);
+}
+
+std::vector<std::string> ZyExtendsEntrance::LoadItemShowList() {
+    return LoadStored<std::vector<std::string>>(kItemShowListKey, kEmptyListText);
+}
 
 std::string_view ZyExtendsEntrance::ShownEvent(ExtendsSceneType type) {
     const Events* e = EventsOf(type);

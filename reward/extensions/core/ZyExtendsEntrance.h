@@ -25,6 +25,10 @@ public:
     static constexpr std::string_view kTipsName = "tips";
     static constexpr std::string_view kPointsMallTipsKey = "zy_entrance_points_mall_tips_done";
     static constexpr std::string_view kItemDicKey = "zy_entrance_integral_item_dic";
+    static constexpr std::string_view kItemShowListKey = "zy_entrance_integral_item_show_list";
+    static constexpr std::string_view kEmptyMapText = "{}";
+    static constexpr std::string_view kEmptyListText = "[]";
+    static constexpr std::string_view kBadStoredLog = "ZyExtendsEntrance: stored list unreadable, emptied: ";
     static constexpr int kTipsDone = 1;
     static constexpr std::string_view kNewcomerTaskLog = "ZyExtendsEntrance: newcomer welfare task opened from its entrance";
 
@@ -42,6 +46,11 @@ public:
     void ShowTips();
 
     void Start() override;
+
+    // The offer wall's stored task counts and promoted products; a stored text that does not read
+    // gives an empty one, with a log line, and the empty text is stored again.
+    static std::map<std::string, int> LoadItemDic();
+    static std::vector<std::string> LoadItemShowList();
 
     // The entrance events of a scene; empty for scenes without one.
     static std::string_view ShownEvent(ExtendsSceneType type);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -131,6 +132,25 @@ TEST_F(ZyExtendsEntranceTest, TheOfferWallHintShowsWhileItListsProducts) {
     EXPECT_FALSE(tips->activeSelf());
     EXPECT_EQ(nlohmann::json::parse(engine::Prefs::GetString(ZyExtendsEntrance::kItemDicKey)),
               (nlohmann::json{{"20011", 3}}));
+}
+
+TEST_F(ZyExtendsEntranceTest, UnreadableStoredOfferListsAreEmptiedAndWrittenAgain) {
+    EXPECT_TRUE(ZyExtendsEntrance::LoadItemDic().empty());  // never written
+    engine::Prefs::SetString(ZyExtendsEntrance::kItemDicKey, R"({"20011":3,"20012":1})");
+    EXPECT_EQ(ZyExtendsEntrance::LoadItemDic(), (std::map<std::string, int>{{"20011", 3}, {"20012", 1}}));
+    engine::Prefs::SetString(ZyExtendsEntrance::kItemShowListKey, R"(["20011"])");
+    EXPECT_EQ(ZyExtendsEntrance::LoadItemShowList(), std::vector<std::string>{"20011"});
+    for (const char* bad : {"{", R"({"20011":"three"})", "[1,2]", ""}) {
+        SCOPED_TRACE(bad);
+        engine::Prefs::SetString(ZyExtendsEntrance::kItemDicKey, bad);
+        engine::Prefs::SetString(ZyExtendsEntrance::kItemShowListKey, bad);
+        engine::LogCapture log;
+        EXPECT_TRUE(ZyExtendsEntrance::LoadItemDic().empty());
+        EXPECT_TRUE(ZyExtendsEntrance::LoadItemShowList().empty());
+        EXPECT_TRUE(log.Contains(ZyExtendsEntrance::kBadStoredLog, engine::LogLevel::Warning));
+        EXPECT_EQ(engine::Prefs::GetString(ZyExtendsEntrance::kItemDicKey), ZyExtendsEntrance::kEmptyMapText);
+        EXPECT_EQ(engine::Prefs::GetString(ZyExtendsEntrance::kItemShowListKey), ZyExtendsEntrance::kEmptyListText);
+    }
 }
 
 }  // namespace
