@@ -7,9 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "reward/core/PlatformUtil.h"
-#include "reward/core/SDKLanguageManager.h"
-#include "reward/core/views/ZyToastView.h"
+#include "reward/extensions/promo/ZyAnswerView.h"
 #include "reward/extensions/mall/ZyQuestionViewModel.h"
 
 ENGINE_REGISTER_COMPONENT(ZyQuestionView)
@@ -43,18 +41,20 @@ void ZyQuestionView::Start() {
 }
 
 void ZyQuestionView::OpenAnswer(int index) {
-    if (index != kMailButton) return;  // the answers open with the answer page
+    if (index != kMailButton) {
+        ZyAnswerViewModel::Instance().Show(nullptr);
+        if (ZyAnswerView* answer = ZyAnswerView::Instance()) answer->Init(index);
+        return;
+    }
     if (!ZyQuestionViewModel::CanSendMall()) {
-        ZyToastView::Show(SDKLanguageManager::Ins().GetTextByKey(kDailyLimitKey), false, kToastSeconds);
+        ZyQuestionViewModel::ShowLimitToast();
         return;
     }
     if (_showingEmail) return;
     _showingEmail = true;
     // The routine ends with the page, so a late reset touches nothing.
     StartCoroutine(ResetLater(engine::Ref<ZyQuestionView>(this), kMailPauseSeconds));
-    ZyQuestionViewModel::SetQuestionCount(ZyQuestionViewModel::QuestionCount() + 1);
-    PlatformUtil::GetInstance()->SendEmail(kSupportAddress, kMailTitle,
-                                           SDKLanguageManager::Ins().GetTextByKey(kMailBodyKey));
+    ZyQuestionViewModel::SendMail(ZyQuestionViewModel::kSupportAddress);
 }
 
 void ZyQuestionView::CloseView() {

@@ -10,16 +10,10 @@
 class ZyQuestionView : public ExtendsView {
     ENGINE_COMPONENT(ZyQuestionView, ExtendsView)
 public:
-    // The build's support address.
-    static constexpr std::string_view kSupportAddress = "support@slotgame.example";
-    static constexpr std::string_view kMailTitle = "";
-    static constexpr std::string_view kMailBodyKey = "question_mail_body";
-    static constexpr std::string_view kDailyLimitKey = "question_mail_limit";
     static constexpr std::string_view kCloseName = "close";
     static constexpr std::string_view kQuestionPrefix = "q";
     static constexpr int kQuestions = 6;
     static constexpr int kMailButton = 5;
-    static constexpr float kToastSeconds = 2.f;
     static constexpr double kMailPauseSeconds = 3;
     ENGINE_FIELDS()
 

@@ -37,7 +37,7 @@ TEST_F(ZyQuestionViewTest, FiveMailsADayThenTheLimitToastAndTheNextDayStartsAgai
     EXPECT_EQ(Mails(), 5u);
     ASSERT_NE(ZyToastView::Instance(), nullptr);  // the daily-limit toast
     const auto call = CallsOf(PlatformUtilAndroid::kSendEmailMethod).at(0);
-    EXPECT_EQ(std::get<std::string>(call.args.at(1)), ZyQuestionView::kSupportAddress);
+    EXPECT_EQ(std::get<std::string>(call.args.at(1)), ZyQuestionViewModel::kSupportAddress);
 
     clock->AdvanceSeconds(86400);
     PressAndWait();
