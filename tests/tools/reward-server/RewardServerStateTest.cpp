@@ -77,6 +77,31 @@ TEST_F(RewardServerStateTest, TheCurrencyMallOffersOnlyTheLedgersCoinsWhateverTh
     EXPECT_EQ(Withdraw(1, "custom_withdraw", 1).status(), 103);  // 1 money needs 1000 of coin value
 }
 
+TEST_F(RewardServerStateTest, ACurrencyMallCashOutTakesItsGameCoinsFromTheLedger) {
+    // Fixtures whose one grant of custom coins is worth 1 in money: 1e7 game coins, 1000 of coin
+    // value at 10000 a unit, 1.0 at the exchange of 0.001.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("reward-server-fixtures-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(REWARD_SERVER_FIXTURE_DIR, dir, std::filesystem::copy_options::recursive);
+    nlohmann::json rewards = nlohmann::json::parse(std::ifstream(dir / "rewards.json"));
+    rewards["customCoin"]["grant"] = 1e7;
+    std::ofstream(dir / "rewards.json") << rewards.dump();
+    server_->Stop();
+    ServerSettings settings = Settings();
+    settings.fixtureDir = dir.string();
+    StartServer(std::move(settings));
+    Login("dev-1");
+
+    ASSERT_EQ(Post(std::string(kServer) + "coin/add", nlohmann::json()).status(), 0);
+    const std::string page = std::string(kServer) + "mall/currency";
+    EXPECT_DOUBLE_EQ(Post(page, nlohmann::json{{"coin", 1000}, {"level", 1}}).data().at("amount").get<double>(), 1.0);
+    ASSERT_EQ(Withdraw(1, "custom_withdraw", 1).status(), 0);
+    EXPECT_DOUBLE_EQ(Post(std::string(kServer) + "coin/total", nlohmann::json()).data().at("coin").get<double>(), 0);
+    EXPECT_DOUBLE_EQ(Post(page, nlohmann::json{{"coin", 1000}, {"level", 1}}).data().at("amount").get<double>(), 0);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(RewardServerStateTest, DailyAndTotalLimits) {
     // The offer wall pays 0.7 into its balance; the fixtures allow 10 withdrawals a day and 1000 in total.
     ASSERT_EQ(Post(std::string(kServer) + "offerwall/claim/cash",
