@@ -34,13 +34,15 @@ void ZyConfirmInformationModel::Show(Listener caller) {
 }
 
 std::string ZyConfirmInformationModel::StoredAddress() {
-    const std::string account = AccountId();
-    if (account.empty()) return {};
-    if (engine::Prefs::GetString(kAddressOwnerKey) != account) {
-        ClearAddress();
-        return {};
-    }
+    if (AccountId().empty()) return {};
+    ForgetOtherAccount();
     return engine::Prefs::GetString(kAddressKey);
+}
+
+void ZyConfirmInformationModel::ForgetOtherAccount() {
+    const std::string account = AccountId();
+    if (account.empty() || !engine::Prefs::HasKey(kAddressKey)) return;
+    if (engine::Prefs::GetString(kAddressOwnerKey) != account) ClearAddress();
 }
 
 void ZyConfirmInformationModel::StoreAddress(std::string_view address) {

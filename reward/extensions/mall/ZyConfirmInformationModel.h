@@ -37,6 +37,8 @@ public:
     static std::string StoredAddress();
     static void StoreAddress(std::string_view address);
     static void ClearAddress();
+    // At every login: an address stored for another account is cleared.
+    static void ForgetOtherAccount();
 
     static bool IsValidAddress(std::string_view address);
     // Goods go to the goods channel; every other kind to the gift-card channel.

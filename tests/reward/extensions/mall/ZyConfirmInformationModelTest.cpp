@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "reward/core/LogPrivacy.h"
 #include "reward/core/RewardNetTest.h"
+#include "reward/core/ZySDK.h"
 #include "reward/core/views/SDKUIManager.h"
 #include "reward/extensions/mall/ZyCreditCardEntrance.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
@@ -40,6 +41,23 @@ TEST_F(PayeeTest, TheAddressIsKeptForItsOwnAccountOnlyAndNeverLogged) {
     LogInAs(7);
     EXPECT_EQ(ZyConfirmInformationModel::StoredAddress(), "");  // cleared, not hidden
     EXPECT_FALSE(log.Contains("ana@mail.example"));
+}
+
+TEST_F(PayeeTest, ALoginOfAnotherAccountClearsTheStoredAddressAtOnce) {
+    auto login = [this](int userId) {
+        ZySDK::SDKInit([](const LoginInfo&) {}, nullptr, false);
+        const auto calls = host->CallsTo(PlatformUtilAndroid::kSDKInitMethod);
+        ASSERT_FALSE(calls.empty());
+        gaming->SDKCallBack(engine::ScriptedHost::LastText(calls.back()) + "|1|{\"accountDto\":{\"userId\":" +
+                            std::to_string(userId) + "}}|{}");
+    };
+    login(7);
+    ZyConfirmInformationModel::StoreAddress("ana@mail.example");
+    login(7);
+    EXPECT_TRUE(engine::Prefs::HasKey(ZyConfirmInformationModel::kAddressKey));
+    login(8);
+    EXPECT_FALSE(engine::Prefs::HasKey(ZyConfirmInformationModel::kAddressKey));
+    EXPECT_FALSE(engine::Prefs::HasKey(ZyConfirmInformationModel::kAddressOwnerKey));
 }
 
 TEST_F(PayeeTest, BindingTheAddressNeverLogsItEvenWhereBodiesAreLogged) {
