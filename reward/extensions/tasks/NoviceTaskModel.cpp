@@ -1,57 +1,56 @@
 #include "reward/extensions/tasks/NoviceTaskModel.h"
 
-#include <cstdlib>
-#include <utility>
+#include <memory>
 
-#include "engine/Log.h"
+#include "engine/Engine.h"
+#include "foundation/util/GameLog.h"
 #include "reward/core/FrameConst.h"
-#include "reward/core/LogPrivacy.h"
 #include "reward/core/NetUtils.h"
 #include "reward/core/ReplyEnvelope.h"
+#include "reward/extensions/mall/ZyCurrencyMallModel.h"
 
 NoviceTaskModel& NoviceTaskModel::Instance() {
-    static NoviceTaskModel instance;
-    return instance;
+    static std::unique_ptr<NoviceTaskModel> instance;
+    static const bool resetHook = [] {
+        engine::Engine::AddResetHook([] { instance.reset(); });
+        return true;
+    }();
+    (void)resetHook;
+    if (!instance) instance = std::make_unique<NoviceTaskModel>();
+    return *instance;
 }
 
-bool NoviceTaskModel::ReadEnvelope(std::string_view reply, ZyNewUserAmount& out, int& code, std::string& message) {
-    ReplyEnvelope envelope = ReplyEnvelope::Parse(reply);
-    message = envelope.Problem();
-    code = envelope.valid ? envelope.status : kMalformedReply;
-    if (!envelope.Ok()) return false;
-    code = kMalformedReply;
-    if (!envelope.data.is_object()) return false;
-    nlohmann::json data = envelope.data;
-    if (const auto cash = data.find(kCashMember); cash != data.end() && cash->is_string()) {
-        const std::string text = cash->get<std::string>();
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size()) return false;
-        *cash = value;
-    }
-    ZyNewUserAmount amount;
-    if (!ReplyEnvelope::Read(data, amount)) return false;
-    out = std::move(amount);
-    code = 0;
-    return true;
-}
-
-void NoviceTaskModel::ReqNewUserEnvelope(EnvelopeAction success, FailAction fail) {
+void NoviceTaskModel::ReqNewUserEnvelope(std::function<void(const ZyNewUserAmount&)> success,
+                                         std::function<void(int, const std::string&)> fail) {
+    auto failWith = [fail](int code, const std::string& message) {
+        GameLog::Log(std::string(kEnvelopeLog) + message);
+        if (fail) fail(code, message);
+    };
     NetUtils::Run(NetUtils::SendPostRequest(
         FrameConst::ServerHost() + std::string(kEnvelopePath), std::string(),
-        [success, fail](const std::string& reply) {
-            ZyNewUserAmount amount;
-            int code = 0;
-            std::string message;
-            if (ReadEnvelope(reply, amount, code, message)) {
-                if (success) success(amount);
+        [success, failWith](const std::string& text) {
+            ReplyEnvelope reply = ReplyEnvelope::Parse(text);
+            if (reply.valid && reply.status != 0) {
+                failWith(reply.status, reply.message);
                 return;
             }
-            engine::Log::Warning(std::string(kEnvelopeLog) + message);
-            if (fail) fail(code, message);
+            ZyNewUserAmount amount;
+            bool ok = reply.Ok() && reply.data.is_object();
+            if (ok) {
+                // The cash travels as a number text.
+                auto cash = reply.data.find(kCashMember);
+                double value = 0;
+                if (cash != reply.data.end() && cash->is_string()) {
+                    ok = ZyCurrencyMallModel::ParseNumber(cash->get_ref<const std::string&>(), value);
+                    *cash = value;
+                }
+                ok = ok && reply.DataAs(amount);
+            }
+            if (!ok) {
+                failWith(kTransportCode, std::string(ReplyEnvelope::kMalformedMessage));
+                return;
+            }
+            if (success) success(amount);
         },
-        [fail](const std::string& error) {
-            engine::Log::Warning(std::string(kEnvelopeLog) + LogPrivacy::Content(error));
-            if (fail) fail(kTransportCode, error);
-        }));
+        [failWith](const std::string& error) { failWith(kTransportCode, error); }));
 }
