@@ -1,0 +1,94 @@
+#pragma once
+// The newcomer task page: seven day tabs (open, today, locked) with a red point where a task is
+// ready to claim, the rows of the selected day, the collected cash against the target, and the
+// one withdrawal of the balance.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "reward/extensions/core/ExtendsView.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
+#include "reward/features/withdraw/ZyWithdrawInfo.h"
+
+class ZyNewcomerWelfareTaskView : public ExtendsView {
+    ENGINE_COMPONENT(ZyNewcomerWelfareTaskView, ExtendsView)
+public:
+    static constexpr int kTabs = 7;
+    static constexpr std::string_view kMoneyFormat = "{0}{1}";
+    static constexpr std::string_view kTimeLabelKey = "newcomer_time_left";
+    static constexpr std::string_view kDayLockedKey = "newcomer_day_locked";
+    static constexpr std::string_view kBelowTargetKey = "newcomer_below_target";
+    static constexpr std::string_view kWithdrawEvent = "newcomer_withdraw_click";
+    static constexpr std::string_view kDayKey = "day";
+    // The claim event of a kind: its code and this suffix.
+    static constexpr std::string_view kClaimEventSuffix = "_newcomer_claim";
+    static constexpr float kToastSeconds = 2;
+    // Tab states: an open past day, today, a day not open yet.
+    static constexpr int kTabOpen = 0;
+    static constexpr int kTabToday = 1;
+    static constexpr int kTabLocked = 2;
+
+    enum class RowState { Received, Go, Get };
+
+    engine::Ref<engine::Image> bar;
+    engine::Ref<engine::Text> moneyTxt;
+    engine::Ref<engine::Text> TitileMoneyTxt;
+    engine::Ref<engine::Text> timeTxt;
+    engine::Ref<engine::Button> closeBtn;
+    engine::Ref<engine::Button> withDrawBtn;
+    engine::Ref<engine::GameObject> toast;
+    engine::Ref<engine::Text> toastTxt;
+    ENGINE_FIELDS(bar, moneyTxt, TitileMoneyTxt, timeTxt, closeBtn, withDrawBtn, toast, toastTxt)
+
+    static ZyNewcomerWelfareTaskView* Instance() { return instance_.Get(); }
+
+    // The day of the window from 1 (duration minus the whole days left); 0 or below while more
+    // time is left than the window's days.
+    static int DayCount(const ZynewcomerTask& task);
+    static int TabState(int index, int dayCount);
+    // Day index + 1 has an unclaimed task whose counter reached its target, and it is open or today.
+    static bool RedPoint(const ZynewcomerTask& task, int index, int dayCount);
+    static RowState StateOfRow(const ZyNewcomerTaskItem& item);
+    // The row's fill: counter over target; 0 for a target of 0 or below.
+    static float RowFill(const ZyNewcomerTaskItem& item);
+    // Collected cash over the target; 0 for a target of 0 or below.
+    static float BalanceFill(const ZynewcomerTask& task);
+
+    ZynewcomerTask task;
+    std::map<int, std::vector<ZyNewcomerTaskItem>> taskList;
+    int nowIndex = -1;
+    int dayCount = 0;
+    float updateTime = 0;
+    float time = 0;
+    std::vector<int> tabStates;
+    std::vector<bool> redPoints;
+    std::string lastToast;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void SetUpData();
+    void TaskBtnClick(int index);
+    // A day tab's click: locked days toast.
+    void TabClick(int index);
+    // The Get button of row i of the selected day.
+    void GetBtnClick(int row);
+    void RefreshData(bool netRequest);
+    std::optional<ZyWithdrawInfo> WithdrawClick();
+    void OnWithdrawSuccess();
+    void ShowToast(std::string text);
+    void CloseView() { Close(true); }
+
+    // The rows of the selected day.
+    std::vector<ZyNewcomerTaskItem> rows;
+
+private:
+    void Rows();
+    static inline engine::Ref<ZyNewcomerWelfareTaskView> instance_;
+};
