@@ -115,6 +115,13 @@ void ZyNewcomerWelfareTaskView::TabClick(int index) {
     TaskBtnClick(index);
 }
 
+void ZyNewcomerWelfareTaskView::GoBtnClick(int row) {
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    // The offer wall (install) and the invitation pages (invite) open after the close once those
+    // features are there.
+    if (UserScoreStore::IsTaskTypeCode(rows[static_cast<std::size_t>(row)].gameCode)) CloseView();
+}
+
 void ZyNewcomerWelfareTaskView::GetBtnClick(int row) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return;
     const ZyNewcomerTaskItem item = rows[static_cast<std::size_t>(row)];

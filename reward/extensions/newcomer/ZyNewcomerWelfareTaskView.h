@@ -77,6 +77,9 @@ public:
     void TaskBtnClick(int index);
     // A day tab's click: locked days toast.
     void TabClick(int index);
+    // The Go button of row i: the four kinds close the page (progress is made in the game); other
+    // codes do nothing.
+    void GoBtnClick(int row);
     // The Get button of row i of the selected day.
     void GetBtnClick(int row);
     void RefreshData(bool netRequest);

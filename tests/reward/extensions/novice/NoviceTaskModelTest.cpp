@@ -1,4 +1,5 @@
 #include "reward/extensions/novice/NoviceTaskModel.h"
+#include "reward/extensions/novice/ZyNoviceTaskView.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,38 @@ TEST_F(NoviceTaskModelTest, EveryFailureEndsInTheFailureWithItsCode) {
     NoviceTaskModel::Instance().ReqCoin([&got](double added) { got = added; });
     Frames(2);
     EXPECT_EQ(got, -1);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kBoxRegistry =
+    R"({"uiConfig": [{"type": 5, "view": "views/Reward"}, {"type": 4, "view": "views/Box"}]})";
+constexpr const char* kBoxView = R"({"name": "Box", "components": [{"type": "Canvas"}, {"type": "ZyNoviceTaskView"}],
+  "children": [{"name": "Closed"}, {"name": "Opened"}]})";
+
+TEST_F(NoviceTaskModelTest, TheBoxIsLockedWhileItOpensAndThenHandsOverToTheRewardPage) {
+    assets.Write("reward/registry/SDKExtendsResConfig.json", kBoxRegistry);
+    assets.Write("views/Box.json", kBoxView);
+    SDKUIManager::Instance().ShowView(ExtendsSceneType::NoviceTask, nullptr);
+    auto* object = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::NoviceTask);
+    ASSERT_NE(object, nullptr);
+    auto* box = object->GetComponent<ZyNoviceTaskView>();
+    box->boxBtn = object->transform()->GetChild(0);
+    box->openBox = object->transform()->GetChild(1);
+    Frames(1);
+    box->OpenBox();
+    EXPECT_TRUE(box->isLockView);
+    Frames(60);
+    box->CloseView(true);  // ignored while the box opens
+    box->OpenBox();
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(ExtendsSceneType::NoviceTask));
+    EXPECT_FALSE(RewardShown());
+    Frames(120);  // the whole sequence takes 2.4 s
+    EXPECT_FALSE(SDKUIManager::Instance().IsShow(ExtendsSceneType::NoviceTask));
+    EXPECT_TRUE(RewardShown());
+    EXPECT_TRUE(Reports(ZySDKExtends::kCancelEvent).empty());  // opened, not cancelled
 }
 
 }  // namespace
