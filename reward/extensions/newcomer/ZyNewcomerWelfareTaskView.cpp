@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/text/NumberFormatter.h"
@@ -91,18 +92,84 @@ void ZyNewcomerWelfareTaskView::SetUpData() {
         tabStates[static_cast<std::size_t>(i)] = TabState(i, dayCount);
         redPoints[static_cast<std::size_t>(i)] = RedPoint(task, i, dayCount);
     }
+    Tabs();
     TaskBtnClick(std::min(kTabs, dayCount) - 1);
+    if (auto* scroll = itemBtnSR.Get()) scroll->SetHorizontalNormalizedPosition(dayCount / kTabs >= 1 ? 1.f : 0.f);
+    for (std::size_t i = 0; i < ItemBtns.size(); ++i) {
+        ItemBtns[i]->SetState(tabStates[i]);
+        ItemBtns[i]->SetRedPoint(redPoints[i]);
+    }
+}
+
+engine::GameObject* ZyNewcomerWelfareTaskView::Pooled(std::vector<engine::Ref<engine::GameObject>>& pool, std::size_t i,
+                                                      const engine::Ref<engine::GameObject>& original,
+                                                      const engine::Ref<engine::Transform>& parent) {
+    if (i < pool.size() && pool[i].Get()) return pool[i].Get();
+    engine::GameObject* copy = engine::Instantiate(original.Get(), parent.Get());
+    copy->transform()->SetLocalScale({1, 1, 1});
+    if (i < pool.size()) pool[i] = copy;
+    else pool.push_back(copy);
+    return copy;
+}
+
+void ZyNewcomerWelfareTaskView::Tabs() {
+    for (auto& tab : ItemBtns)
+        if (auto* o = tab->go.Get()) o->SetActive(false);
+    ItemBtns.clear();
+    if (!itemBtn.Get() || !itemBtnsContent.Get()) return;
+    engine::Ref<ZyNewcomerWelfareTaskView> self(this);
+    for (int i = 0; i < kTabs; ++i) {
+        engine::GameObject* object = Pooled(ItemBtnPools, static_cast<std::size_t>(i), itemBtn, itemBtnsContent);
+        object->SetActive(true);
+        object->transform()->SetAsLastSibling();
+        auto tab = std::make_unique<NewcomerWelfareTaskItemBtn>();
+        tab->Init(
+            i, object, [self](int index) {
+                if (auto* view = self.Get()) view->TaskBtnClick(index);
+            },
+            [self] {
+                if (auto* view = self.Get()) view->ShowToast(SDKLanguageManager::Ins().GetTextByKey(kDayLockedKey));
+            });
+        tab->state = tabStates[static_cast<std::size_t>(i)];
+        ItemBtns.push_back(std::move(tab));
+    }
+}
+
+void ZyNewcomerWelfareTaskView::ShowRows() {
+    for (auto& row : Items)
+        if (auto* o = row.go.Get()) o->SetActive(false);
+    Items.clear();
+    if (!item.Get() || !itemContent.Get()) return;
+    engine::Ref<ZyNewcomerWelfareTaskView> self(this);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        engine::GameObject* object = Pooled(ItemPools, i, item, itemContent);
+        object->SetActive(true);
+        object->transform()->SetAsLastSibling();
+        NewcomerWelfareTaskItem row;
+        row.Init(
+            nowIndex, static_cast<int>(i), object, rows[i], nowIndex < dayCount,
+            [self](int r) {
+                if (auto* view = self.Get()) view->GoBtnClick(r);
+            },
+            [self](int r) {
+                if (auto* view = self.Get()) view->GetBtnClick(r);
+            });
+        Items.push_back(std::move(row));
+    }
+    if (auto* scroll = itemSR.Get()) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void ZyNewcomerWelfareTaskView::Rows() {
     rows.clear();
     const auto it = taskList.find(nowIndex + 1);
     if (it != taskList.end()) rows = it->second;
+    ShowRows();
 }
 
 void ZyNewcomerWelfareTaskView::TaskBtnClick(int index) {
     if (index == nowIndex) return;
     nowIndex = index;
+    for (auto& tab : ItemBtns) tab->ShowClick(tab->index == index);
     Rows();
 }
 
@@ -166,15 +233,16 @@ void ZyNewcomerWelfareTaskView::RefreshData(bool netRequest) {
                 auto* view = self.Get();
                 if (!view) return;
                 const int selected = view->nowIndex;
+                view->nowIndex = -1;
                 view->SetUpData();
-                view->nowIndex = selected;
-                view->Rows();
+                if (selected >= 0) view->TaskBtnClick(selected);
             },
             [](const std::string&) { ZySDKExtends::HideLoading(); });
         return;
     }
     Rows();
     for (int i = 0; i < kTabs; ++i) redPoints[static_cast<std::size_t>(i)] = RedPoint(task, i, dayCount);
+    for (std::size_t i = 0; i < ItemBtns.size(); ++i) ItemBtns[i]->SetRedPoint(redPoints[i]);
 }
 
 std::optional<ZyWithdrawInfo> ZyNewcomerWelfareTaskView::WithdrawClick() {

@@ -8,11 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include <memory>
+
 #include "engine/Reflect.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "reward/extensions/core/ExtendsView.h"
+#include "reward/extensions/newcomer/NewcomerWelfareTaskItems.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
 #include "reward/features/withdraw/ZyWithdrawInfo.h"
 
@@ -44,7 +48,14 @@ public:
     engine::Ref<engine::Button> withDrawBtn;
     engine::Ref<engine::GameObject> toast;
     engine::Ref<engine::Text> toastTxt;
-    ENGINE_FIELDS(bar, moneyTxt, TitileMoneyTxt, timeTxt, closeBtn, withDrawBtn, toast, toastTxt)
+    engine::Ref<engine::GameObject> itemBtn;
+    engine::Ref<engine::Transform> itemBtnsContent;
+    engine::Ref<engine::GameObject> item;
+    engine::Ref<engine::Transform> itemContent;
+    engine::Ref<engine::ScrollRect> itemBtnSR;
+    engine::Ref<engine::ScrollRect> itemSR;
+    ENGINE_FIELDS(bar, moneyTxt, TitileMoneyTxt, timeTxt, closeBtn, withDrawBtn, toast, toastTxt, itemBtn, itemBtnsContent,
+                  item, itemContent, itemBtnSR, itemSR)
 
     static ZyNewcomerWelfareTaskView* Instance() { return instance_.Get(); }
 
@@ -90,8 +101,17 @@ public:
 
     // The rows of the selected day.
     std::vector<ZyNewcomerTaskItem> rows;
+    // The shown tabs and rows, over pooled copies of the templates.
+    std::vector<std::unique_ptr<NewcomerWelfareTaskItemBtn>> ItemBtns;
+    std::vector<engine::Ref<engine::GameObject>> ItemBtnPools;
+    std::vector<NewcomerWelfareTaskItem> Items;
+    std::vector<engine::Ref<engine::GameObject>> ItemPools;
 
 private:
     void Rows();
+    void Tabs();
+    void ShowRows();
+    engine::GameObject* Pooled(std::vector<engine::Ref<engine::GameObject>>& pool, std::size_t i,
+                               const engine::Ref<engine::GameObject>& original, const engine::Ref<engine::Transform>& parent);
     static inline engine::Ref<ZyNewcomerWelfareTaskView> instance_;
 };

@@ -51,9 +51,35 @@ TEST_F(ShippedPagesTest, EveryDailyPageOpensWithItsReferences) {
     auto* intro = Open<ZyNewcomerWelfareView>(ExtendsSceneType::NewcomerWelfare);
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->withDrawBtn.Get() && intro->moneyTxt.Get());
+    ZynewcomerTask programme;
+    programme.duration = 7;
+    programme.leftTime = std::to_string(5 * 86400);  // day 2
+    programme.taskList = {{1, 0, 1, "game_level", 1, 3, 0, "Spin", 0}, {1, 0, 2, "ad_num", 2, 1, 0, "Watch", 0},
+                          {1, 0, 2, "invite", 3, 1, 1, "Invite", 0}};
+    ZyNewcomerWelfareTaskModel::Instance().commonData = programme;
+    UserScoreStore::SetNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::ad_num, 1);
     auto* page = Open<ZyNewcomerWelfareTaskView>(ExtendsSceneType::NewcomerWelfareTask);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->bar.Get() && page->toastTxt.Get() && page->withDrawBtn.Get());
+    // Seven tabs, the second selected; its two rows: one to get, one received.
+    ASSERT_EQ(page->ItemBtns.size(), 7u);
+    EXPECT_EQ(page->nowIndex, 1);
+    EXPECT_TRUE(page->ItemBtns[1]->selectGo.Get()->activeSelf());
+    EXPECT_FALSE(page->ItemBtns[0]->selectGo.Get()->activeSelf());
+    EXPECT_TRUE(page->ItemBtns[1]->redPoint.Get()->activeSelf());
+    EXPECT_FALSE(page->ItemBtns[0]->redPoint.Get()->activeSelf());
+    ASSERT_EQ(page->Items.size(), 2u);
+    auto* first = page->Items[0].go.Get()->transform();
+    EXPECT_TRUE(first->Find("Get")->gameObject()->activeSelf());
+    EXPECT_FALSE(first->Find("Go")->gameObject()->activeSelf());
+    EXPECT_EQ(first->Find("Count")->gameObject()->GetComponent<engine::Text>()->text(), "1/1");
+    EXPECT_TRUE(page->Items[1].go.Get()->transform()->Find("Received")->gameObject()->activeSelf());
+    page->ItemBtns[0]->go.Get()->GetComponent<engine::Button>()->Press();  // an open day
+    EXPECT_EQ(page->nowIndex, 0);
+    ASSERT_EQ(page->Items.size(), 1u);
+    page->ItemBtns[4]->go.Get()->GetComponent<engine::Button>()->Press();  // locked: a toast only
+    EXPECT_EQ(page->nowIndex, 0);
+    EXPECT_TRUE(page->toast.Get()->activeSelf());
     Frames(2);
     // The page's rows and markers are copies of its templates with their own references.
     ASSERT_EQ(tasks->lineItemContent.Get()->childCount(), 3);
