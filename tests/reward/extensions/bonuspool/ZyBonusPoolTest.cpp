@@ -204,3 +204,18 @@ TEST_F(ZyBonusPoolTest, ShowRequestsThenOpensAndAFailedRequestOnlyFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZyBonusPoolTest, ANewTotalIsWrittenAtOnceThenCountedUpFromTheLastOneOnTheNextFrames) {
+    auto* entrance = MakeEntrance();
+    UserScoreStore::UpdateScore(1, 5);
+    EXPECT_EQ(bonusText->text(), "5.00");
+    Frames(2);
+    EXPECT_NE(bonusText->text(), "5.00");  // the count up starts from 0
+    Frames(100);
+    EXPECT_EQ(bonusText->text(), "5.00");
+    EXPECT_EQ(entrance->bonusOrig, 5);
+}
+
+}  // namespace

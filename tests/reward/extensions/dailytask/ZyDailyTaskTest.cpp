@@ -8,6 +8,7 @@
 #include "reward/core/RewardNetTest.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/dailytask/DailyTaskModel.h"
+#include "reward/extensions/dailytask/ZyDailyTaskGuideView.h"
 #include "reward/extensions/dailytask/ZyDailyTaskView.h"
 
 namespace {
@@ -123,6 +124,27 @@ TEST_F(ZyDailyTaskTest, TheModelReadsATextScoreAndFailsOnARefusal) {
     Frames(2);
     EXPECT_EQ(heard, std::vector<std::string>{"bad:fail:"});
     EXPECT_FALSE(DailyTaskModel::Instance().commonData.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyDailyTaskTest, TheGuideIsAlwaysRefusedAndItsButtonOpensTheTasksUnlessLocked) {
+    GameScenesMap all;
+    all.daily_task = 1;
+    FrameConst::loginInfo()->configDto.gameScenesMap = all;
+    DailyTaskModel::Instance().ShowGuideView(Listener("guide"));  // its switch is always off
+    EXPECT_EQ(heard, std::vector<std::string>{"guide:fail:"});
+    Script(HttpTexts::kPost, Url(DailyTaskModel::kTaskPath), Reply::Ok(R"({"status":0,"data":{}})"));
+    auto* guide = engine::GameObject::Create("Guide")->AddComponent<ZyDailyTaskGuideView>();
+    guide->isLockView = true;
+    guide->OnBtnClick();
+    EXPECT_EQ(SentTo(Url(DailyTaskModel::kTaskPath)), 0u);
+    guide->isLockView = false;
+    guide->OnBtnClick();
+    Frames(2);
+    EXPECT_EQ(SentTo(Url(DailyTaskModel::kTaskPath)), 1u);
 }
 
 }  // namespace
