@@ -75,8 +75,12 @@ public:
     static constexpr std::string_view kAmountKey = "amount";
     static constexpr std::string_view kIdKey = "id";
     static constexpr std::string_view kNotWithdrawableLog = "ZyDailyTaskView: the step cannot be withdrawn: ";
-    // Task codes whose Go closes the page (the task is done in the game).
-    static constexpr std::string_view kCloseCodes[] = {"game_level", "spin", "win_coins", "level_up", "free_spin", "jackpot"};
+    // The server's task codes. Go closes the page for the tasks done in the game; the sign-in and
+    // invitation codes open those pages; the rest do nothing.
+    static constexpr std::string_view kCloseCodes[] = {"game_level", "ad_num", "watch_ad", "watch_ad_more", "spin", "level_up"};
+    static constexpr std::string_view kSignInCode = "clock_in";
+    static constexpr std::string_view kInviteCode = "invite";
+    static constexpr std::string_view kIdleCodes[] = {"login", "share", "install"};
 
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::Button> btn_credit;
