@@ -58,7 +58,8 @@ void ZyNewcomerWelfareEntrance::OnEnable() {
 }
 
 void ZyNewcomerWelfareEntrance::OnDisable() {
-    // Hidden entrances keep listening: the window's data still arrive while it is off screen.
+    infoSub_ = {};
+    dataSub_ = {};
 }
 
 void ZyNewcomerWelfareEntrance::FlushUI() {
