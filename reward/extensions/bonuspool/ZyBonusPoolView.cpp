@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Renderer.h"
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/core/DoubleExtensions.h"
 #include "reward/core/FrameConst.h"
@@ -32,7 +34,32 @@ void Bind(const engine::Ref<engine::Button>& button, engine::Ref<ZyBonusPoolView
 }
 }  // namespace
 
+void ZyBonusPoolView::LayerBox() {
+    auto* object = box.Get();
+    auto* page = GetComponent<engine::Canvas>();
+    if (!object || !page) return;
+    const int order = page->sortingOrder;
+    auto setCanvas = [](engine::GameObject* target, int value) {
+        if (auto* canvas = target ? target->GetComponent<engine::Canvas>() : nullptr) {
+            canvas->overrideSorting = true;
+            canvas->sortingOrder = value;
+        }
+    };
+    setCanvas(object, order);
+    auto child = [object](std::string_view name) {
+        engine::Transform* found = object->transform()->Find(name);
+        return found ? found->gameObject() : nullptr;
+    };
+    setCanvas(child(kBoxBackCanvas), order + 2);
+    setCanvas(child(kBoxFrontCanvas), order + 4);
+    for (std::string_view name : kBoxEffects)
+        if (engine::GameObject* effects = child(name))
+            for (engine::Renderer* renderer : effects->GetComponentsInChildren<engine::Renderer>(true))
+                renderer->sortingOrder = order + 3;
+}
+
 void ZyBonusPoolView::Start() {
+    LayerBox();
     engine::Ref<ZyBonusPoolView> self(this);
     Bind(closeBtn, self, [](ZyBonusPoolView& v) { v.CloseView(); });
     Bind(withdrawBtn, self, [](ZyBonusPoolView& v) { v.OnWithdrawClick(); });

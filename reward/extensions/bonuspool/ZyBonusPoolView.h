@@ -32,8 +32,16 @@ public:
     engine::Ref<engine::Text> todayAmount;
     engine::Ref<engine::Text> tomorrowCoin;
     engine::Ref<engine::Text> tomorrowAmount;
+    engine::Ref<engine::GameObject> box;
     ENGINE_FIELDS(closeBtn, helpBtn, withdrawBtn, tipBtn, recordBtn, todayCoin, todayAmount, tomorrowCoin,
-                  tomorrowAmount)
+                  tomorrowAmount, box)
+
+    // The box's layers: its canvas at the page's order o, two child canvases at o + 2 and o + 4,
+    // the renderers (effects) under two other children at o + 3.
+    static constexpr std::string_view kBoxBackCanvas = "Back";
+    static constexpr std::string_view kBoxFrontCanvas = "Front";
+    static constexpr std::string_view kBoxEffects[] = {"Light", "Coins"};
+    void LayerBox();
 
     ZyAdRebateCoinInfo adRebateCoinInfo;
     bool isCanWithdraw = false;

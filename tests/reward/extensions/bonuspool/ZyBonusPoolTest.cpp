@@ -8,6 +8,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "reward/core/RewardNetTest.h"
 #include "reward/core/TimeMgr.h"
@@ -216,6 +218,30 @@ TEST_F(ZyBonusPoolTest, ANewTotalIsWrittenAtOnceThenCountedUpFromTheLastOneOnThe
     Frames(100);
     EXPECT_EQ(bonusText->text(), "5.00");
     EXPECT_EQ(entrance->bonusOrig, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyBonusPoolTest, TheBoxLayersItsCanvasesAndEffectsAroundThePagesOrder) {
+    auto* page = engine::GameObject::Create("Page");
+    page->AddComponent<engine::Canvas>()->sortingOrder = 7;
+    auto* view = page->AddComponent<ZyBonusPoolView>();
+    auto* box = engine::GameObject::Create("Box", page->transform());
+    auto* own = box->AddComponent<engine::Canvas>();
+    auto* back = engine::GameObject::Create("Back", box->transform())->AddComponent<engine::Canvas>();
+    auto* front = engine::GameObject::Create("Front", box->transform())->AddComponent<engine::Canvas>();
+    auto* light = engine::GameObject::Create("Light", box->transform());
+    auto* glow = engine::GameObject::Create("Glow", light->transform())->AddComponent<engine::SpriteRenderer>();
+    auto* other = engine::GameObject::Create("Other", box->transform())->AddComponent<engine::SpriteRenderer>();
+    view->box = box;
+    view->LayerBox();
+    EXPECT_EQ(own->sortingOrder, 7);
+    EXPECT_EQ(back->sortingOrder, 9);
+    EXPECT_EQ(front->sortingOrder, 11);
+    EXPECT_EQ(glow->sortingOrder, 10);
+    EXPECT_EQ(other->sortingOrder, 0);
 }
 
 }  // namespace
