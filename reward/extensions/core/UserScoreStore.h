@@ -68,6 +68,13 @@ public:
     // listener); dropped otherwise.
     static void AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, int count);
 
+    // Counts progress of a newcomer task while the programme runs (and tells the task model's
+    // listener); dropped otherwise.
+    static void AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, int count);
+    // Whether a server code names one of the four kinds; the code of a kind (empty outside them).
+    static bool IsTaskTypeCode(std::string_view code) { return TypeOfCode(code).has_value(); }
+    static std::string_view CodeOf(NewcomerWelfareTaskType type);
+
 private:
     static std::optional<std::string_view> CounterKey(NewcomerWelfareTaskType type);
     static std::optional<NewcomerWelfareTaskType> TypeOfCode(std::string_view code);

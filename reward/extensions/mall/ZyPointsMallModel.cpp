@@ -9,7 +9,7 @@
 #include "reward/core/ReplyEnvelope.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
-#include "reward/extensions/tasks/NoviceTaskModel.h"
+#include "reward/extensions/novice/NoviceTaskModel.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Reflect.h"
+#include "reward/extensions/mall/ZyNewUserAmount.h"
 
 // One condition of a mall item; gameCode names its kind.
 struct Tasks {
@@ -48,23 +49,3 @@ struct ZyWithdrawPage {
     ENGINE_FIELDS(amount, coin, sign, withdrawItems, withdrawType, withdrawTypeIcon, rate, exchange)
 };
 
-struct ZyNewUserEcpmItem {
-    double minECPM = 0;
-    double maxECPM = 0;
-    int canTake = 0;
-    int id = 0;
-
-    ENGINE_FIELDS(minECPM, maxECPM, canTake, id)
-};
-
-struct ZyNewUserAmount {
-    double cash = 0;
-    std::string currency;
-    std::string withdrawType;
-    std::string withdrawTypeIcon;
-    int video = 0;       // 1 = a rewarded advert after the cash-out
-    int rewardType = 0;  // 1 = cash
-    std::vector<ZyNewUserEcpmItem> ecpmItems;
-
-    ENGINE_FIELDS(cash, currency, withdrawType, withdrawTypeIcon, video, rewardType, ecpmItems)
-};

@@ -18,7 +18,7 @@
 #include "reward/core/views/ZyToastView.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
-#include "reward/extensions/tasks/NoviceTaskModel.h"
+#include "reward/extensions/novice/NoviceTaskModel.h"
 #include "reward/features/withdraw/WithdrawInput.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 #include "reward/features/withdraw/ZyWithdrawView.h"

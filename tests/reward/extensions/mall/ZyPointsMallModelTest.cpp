@@ -9,7 +9,7 @@
 #include "reward/core/RewardNetTest.h"
 #include "reward/core/views/SDKUIManager.h"
 #include "reward/extensions/core/UserScoreStore.h"
-#include "reward/extensions/tasks/NoviceTaskModel.h"
+#include "reward/extensions/novice/NoviceTaskModel.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
 namespace {

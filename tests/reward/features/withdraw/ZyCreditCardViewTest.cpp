@@ -7,7 +7,7 @@
 
 #include "reward/core/PlatformUtil.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
-#include "reward/extensions/tasks/NoviceTaskModel.h"
+#include "reward/extensions/novice/NoviceTaskModel.h"
 #include "reward/features/withdraw/WithdrawTestUtil.h"
 #include "reward/features/withdraw/ZyCreditCardGiftView.h"
 #include "reward/features/withdraw/ZyCreditCardMaskView.h"
