@@ -25,8 +25,12 @@ TEST(DevToolsBuildTest, OffByDefaultAndInReleaseOnInTheDevelopmentPresets) {
     for (const nlohmann::json& preset : presets.at("configurePresets")) {
         const std::string name = preset.at("name");
         const std::string value = preset.value("cacheVariables", nlohmann::json::object()).value("SLOT_DEV_TOOLS", "");
-        if (name == "release") EXPECT_EQ(value, "OFF");
-        if (name == "dev" || name == "asan") EXPECT_EQ(value, "ON") << name;
+        if (name == "release") {
+            EXPECT_EQ(value, "OFF");
+        }
+        if (name == "dev" || name == "asan") {
+            EXPECT_EQ(value, "ON") << name;
+        }
     }
 }
 
