@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libjpeg-dev libgif-dev libvorbis-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  # Benchmark peers only: bench/PeerBench measures our timers and tweens against them.
+  libtweeny-dev libboost-dev
 )
 
 missing=()
