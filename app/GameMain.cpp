@@ -27,6 +27,7 @@
 #include "engine/system/DesktopIdentity.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/panels/PanelManager.h"
+#include "reward/core/HeaderUtils.h"
 #include "reward/core/LocalHost.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKConfig.h"
@@ -202,7 +203,10 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     if (!keepNothing && engine::Files::EnsureDataFolder().ok) {
         hostOptions.dataFile = (engine::Files::PersistentDataPath() / DesktopHost::kDataFile).string();
     }
-    const DesktopHost desktopHost(LocalHostSettings::Load(), hostOptions);
+    // The reward layer signs its requests with the same deployment key the host layer uses.
+    LocalHostSettings hostSettings = LocalHostSettings::Load();
+    HeaderUtils::SetSigningKey(hostSettings.signingKey);
+    const DesktopHost desktopHost(std::move(hostSettings), hostOptions);
     if (spinRun) PlayerData::I().Load();
     if (spinRun) engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
     if (!options.assetDir.empty()) {

@@ -13,7 +13,7 @@
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKGaming.h"
 #include "reward/core/SDKLanguageManager.h"
-#include "reward/extensions/framework/SDKExtendsResConfig.h"
+#include "reward/extensions/core/SDKExtendsResConfig.h"
 #include "reward/features/rate/ZyRateView.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "reward/core/LogPrivacy.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/TrackModel.h"
-#include "reward/extensions/framework/SDKExtendsReport.h"
+#include "reward/extensions/core/SDKExtendsReport.h"
 
 void SDKReport::Report(std::string_view eventName, std::optional<Values> values) {
     Values sent = values ? std::move(*values) : Values{};

@@ -14,6 +14,8 @@
 #include "engine/world/Camera.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/panels/PanelManager.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/ScriptedHost.h"
 #include "shell/ShellServices.h"
 #include "shell/ViewManager.h"
 #include "shell/panels/PanelGame.h"
@@ -31,6 +33,10 @@ protected:
         PlayerData::I().Load();
         engine::Application::SetBackend(std::make_shared<engine::RecordingSystemBackend>());
         engine::Resources::SetRoot(SLOT_TEST_ASSET_DIR);
+        // The host refuses the reward layer's login: the game goes on without it.
+        javaHost = std::make_shared<rewardtest::ScriptedHost>();
+        javaHost->QueueReplies(PlatformUtilAndroid::kSDKInitMethod, {std::string(PlatformUtil::kFailureStatus)});
+        JavaHost::Attach(javaHost);
         engine::SceneLoader::Register();
         ShellServices::Register();
         ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
@@ -40,6 +46,7 @@ protected:
     void TearDown() override {
         engine::Engine::Reset();
         engine::Application::SetBackend(nullptr);
+        JavaHost::Attach(nullptr);
     }
     static bool GameUp() {
         const PanelModule::Ptr main = PanelManager::MainModule();
@@ -53,6 +60,8 @@ protected:
         engine::InputFeed::PointerUp(at);
         Frames(3);
     }
+    std::shared_ptr<rewardtest::ScriptedHost> javaHost;
+
     // Middle of an object's rectangle on screen (an overlay canvas: world units are pixels).
     static engine::Vector2 MiddleOf(engine::Transform* t) {
         std::array<engine::Vector3, 4> corners;

@@ -16,7 +16,7 @@
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/ScriptedHost.h"
-#include "reward/extensions/framework/SDKExtendsResConfig.h"
+#include "reward/extensions/core/SDKExtendsResConfig.h"
 
 namespace {
 

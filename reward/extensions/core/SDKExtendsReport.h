@@ -16,6 +16,11 @@ public:
 
     // Logs the event with its values as JSON and sends it; no values send an empty map.
     static void Report(std::string_view eventName, std::optional<Values> values);
+
+    static void TrackInviteEntranceShow();
+    static void TrackInviteEntranceClick();
+    static void TrackInvitePageShow();
+    static void TrackInviteClick();
 };
 
 class SDKExtendsAttrReport {

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Reflect.h"
 #include "reward/core/SDKViewLifeListener.h"
-#include "reward/extensions/framework/ExtendsSceneType.h"
+#include "reward/extensions/core/ExtendsSceneType.h"
 
 class ExtendsView : public engine::Behaviour {
     ENGINE_COMPONENT(ExtendsView, engine::Behaviour)
@@ -20,6 +20,12 @@ public:
     void Hide();
     // Clears the lock, then destroys the view through the view manager.
     void Destroy();
+
+    // The close reports: the page quit, or the cancel of the views that close with one.
+    void ReportEvent_pageQuitClick();
+    void ReportEvent_buttomClickCancel();
+    // A close button: nothing while locked, else Destroy and the quit (or cancel) report.
+    void Close(bool cancel = false);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,4 +1,4 @@
-#include "reward/extensions/framework/SDKExtendsResConfig.h"
+#include "reward/extensions/core/SDKExtendsResConfig.h"
 
 #include <string>
 

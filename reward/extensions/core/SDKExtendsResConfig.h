@@ -10,7 +10,7 @@
 #include "engine/Reflect.h"
 #include "engine/Template.h"
 #include "foundation/locale/ECountryCode.h"
-#include "reward/extensions/framework/ExtendsSceneType.h"
+#include "reward/extensions/core/ExtendsSceneType.h"
 
 struct SDKExtendsUIConfig {
     static constexpr std::string_view kDefaultSortingLayer = "Default";

@@ -1,4 +1,4 @@
-#include "reward/extensions/framework/ExtendsSceneType.h"
+#include "reward/extensions/core/ExtendsSceneType.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "reward/extensions/framework/SDKExtendsReport.h"
+#include "reward/extensions/core/SDKExtendsReport.h"
 
 #include <utility>
 
@@ -6,6 +6,7 @@
 #include "reward/core/LogPrivacy.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/TrackModel.h"
+#include "reward/extensions/core/SDKExtendsReportEvent.h"
 
 void SDKExtendsReport::Report(std::string_view eventName, std::optional<Values> values) {
     const Values sent = values ? std::move(*values) : Values{};
@@ -13,6 +14,14 @@ void SDKExtendsReport::Report(std::string_view eventName, std::optional<Values> 
                  LogPrivacy::Content(PlatformUtil::ValuesJson(sent)) + std::string(kLogSuffix));
     TrackModel::ReportEvent(eventName, sent, nullptr, nullptr);
 }
+
+void SDKExtendsReport::TrackInviteEntranceShow() { Report(SDKExtendsReportEvent::invite_entrance_show, std::nullopt); }
+
+void SDKExtendsReport::TrackInviteEntranceClick() { Report(SDKExtendsReportEvent::invite_entrance_click, std::nullopt); }
+
+void SDKExtendsReport::TrackInvitePageShow() { Report(SDKExtendsReportEvent::invite_page_show, std::nullopt); }
+
+void SDKExtendsReport::TrackInviteClick() { Report(SDKExtendsReportEvent::invite_click, std::nullopt); }
 
 void SDKExtendsAttrReport::Report(std::string_view eventName, std::optional<Values> values) {
     const Values sent = values ? std::move(*values) : Values{};
