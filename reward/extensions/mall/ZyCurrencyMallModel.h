@@ -29,6 +29,8 @@ public:
     static void SetGameCoinRate(double value);
     static double GameCoinShowRate();
     static void SetGameCoinShowRate(double value);
+    // The game level the malls show, kept by the user score store.
+    static void SetGameLevel(int level);
 
     // A double as the shortest text that reads back to it, with a decimal point.
     static std::string NumberText(double value);
