@@ -36,6 +36,7 @@
 #include "shell/sdk/SDKAdapter.h"
 #include "shell/ViewManager.h"
 #include "shell/panels/PanelGame.h"
+#include "shell/panels/PanelLoad.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -77,6 +78,9 @@ constexpr const char* kNeedsBridge = " needs android or desktop";
 constexpr const char* kNoGamePanel = "The game panel with its machine did not open in scene ";
 // The loading page needs ten frames once the reward layer has answered; a few seconds bound it.
 constexpr int kBootFrameLimit = 60 * 10;
+// Then up to fifteen seconds more for the reward server's answer.
+constexpr int kBootWaitFrames = 3000;
+constexpr int kBootWaitSleepMs = 5;
 constexpr const char* kNoDisplays = "This build draws nothing: no window or screenshot can be made";
 constexpr const char* kNoDisplay = "No window or picture could be opened";
 constexpr const char* kScreenshotWritten = "Screenshot written: ";
@@ -103,6 +107,23 @@ bool GameReady() {
     return PanelGame::Instance() && main && main->name == ViewManager::kGame && SlotController::CurrentSlot();
 }
 void OnSignal(int) { stopRequested = 1; }
+
+// The loading page is up and still waits for the reward layer's login answer.
+bool LoginPending() {
+    const PanelModule::Ptr main = PanelManager::MainModule();
+    if (!main || main->name != ViewManager::kLoad) return false;
+    const auto* load = dynamic_cast<const PanelLoad*>(main->panel());
+    return load && !load->sdkLoaded;
+}
+
+// Boots at full speed; a login still on its way to the reward server then gets real time.
+void BootUntilReady() {
+    for (int i = 0; !GameReady() && !stopRequested; ++i) {
+        if (i >= kBootFrameLimit && (i >= kBootFrameLimit + kBootWaitFrames || !LoginPending())) break;
+        engine::Engine::Tick(kFrameSeconds);
+        if (i >= kBootFrameLimit) std::this_thread::sleep_for(std::chrono::milliseconds(kBootWaitSleepMs));
+    }
+}
 
 struct Options {
     long frames = -1;  // -1: run in real time until asked to stop
@@ -260,7 +281,7 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     if (spinRun) {
         // The run plays the game as it boots: loading page, home page, then the game panel, which
         // binds the blocks around the machine.
-        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        BootUntilReady();
         if (!GameReady()) {
             engine::Log::Error(std::string(kNoGamePanel) + options.scene);
             engine::Engine::Reset();
@@ -286,7 +307,7 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     engine::Display* window = options.window ? display.get() : nullptr;
     if (!options.screenshot.empty() && !window && options.frames < 0) {
         // No frame count: the picture is taken once the game panel is up.
-        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        BootUntilReady();
         options.frames = kFramesAfterReady;
     }
     if (options.frames >= 0) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -20,6 +22,8 @@
 #include "foundation/util/GameLog.h"
 #include "reward/core/DoubleExtensions.h"
 #include "reward/core/FrameConst.h"
+#include "reward/core/NetUtils.h"
+#include "reward/core/views/ZyToastView.h"
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKReport.h"
 #include "reward/core/TimeUtil.h"
@@ -119,6 +123,42 @@ void SDKAdapter::InitSDK(std::function<void()> success, std::function<void()> fa
     dayLevelCount = engine::Prefs::GetInt(kDayLevelCountKey, 0);
     DailyReset();
 }
+
+void SDKAdapter::SDKInit() { ZySDK::SDKInit([](const LoginInfo&) {}, nullptr, false); }
+
+#ifndef NDEBUG
+void SDKAdapter::ChangeCountryCode() {
+    if (!sdkInited) return;
+    const auto& login = FrameConst::loginInfo();
+    if (!login || login->accountDto.userId < 1 || kNewCountryCode.empty()) {
+        GameLog::Log(kNoAccountLog);
+        return;
+    }
+    NetUtils::QueryData query = {{std::string(kCountryTestKey), std::string(kCountryTestValue)},
+                                 {std::string(kCountryUserKey), std::to_string(login->accountDto.userId)},
+                                 {std::string(kCountryCodeKey), std::string(kNewCountryCode)}};
+    NetUtils::Run(NetUtils::SendGetRequest(
+        FrameConst::AccountServerHost() + std::string(kCountryPath), std::move(query),
+        [](const std::string& text) {
+            // A reply that is not an object with a whole status counts as a refusal.
+            const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+            const bool isObject = reply.is_object();
+            const auto status = isObject ? reply.find(std::string(kStatusMember)) : reply.end();
+            if (!isObject || status == reply.end() || !status->is_number_integer() || status->get<long long>() != 0) {
+                ZySDKCommon::HideLoading();
+                const auto message = isObject ? reply.find(std::string(kMessageMember)) : reply.end();
+                GameLog::Log(kCountryRefusedLog,
+                             isObject && message != reply.end() && message->is_string() ? message->get<std::string>()
+                                                                                         : std::string());
+                return;
+            }
+            if (auto& info = FrameConst::loginInfo()) info->accountDto.countryCode = std::string(kNewCountryCode);
+            GameLog::Log(kCountryChangedLog, kNewCountryCode);
+            SDKInit();
+        },
+        [](const std::string& error) { GameLog::Log(kCountryFailedLog, error); }));
+}
+#endif
 
 void SDKAdapter::DailyReset() {
     const int day = TimeUtil::DayOfYear(GameTime::GetRealDateTime());

@@ -51,6 +51,26 @@ public:
     // Money text of an amount, in the account's own style once logged in.
     static std::string GetCurrencyString(double amount);
 
+    // Logs in again (no score loading), hearing nothing back.
+    static void SDKInit();
+#ifndef NDEBUG
+    // Development builds: moves the logged-in account to the built-in country on the account
+    // server, then logs in again.
+    static void ChangeCountryCode();
+    static constexpr std::string_view kNewCountryCode = "ID";
+    static constexpr std::string_view kCountryPath = "country";
+    static constexpr std::string_view kCountryTestKey = "test";
+    static constexpr std::string_view kCountryTestValue = "1";
+    static constexpr std::string_view kCountryUserKey = "userId";
+    static constexpr std::string_view kCountryCodeKey = "countryCode";
+    static constexpr std::string_view kStatusMember = "status";
+    static constexpr std::string_view kMessageMember = "message";
+    static constexpr std::string_view kNoAccountLog = "SDKAdapter.ChangeCountryCode: no account or no country code";
+    static constexpr std::string_view kCountryChangedLog = "SDKAdapter.ChangeCountryCode: country now";
+    static constexpr std::string_view kCountryRefusedLog = "SDKAdapter.ChangeCountryCode: refused:";
+    static constexpr std::string_view kCountryFailedLog = "SDKAdapter.ChangeCountryCode: failed:";
+#endif
+
     // Starts the reward layer (the coin rate, both coin listeners, the login through the host, the
     // game clock from the device's UTC time, then the daily reset). The login answers later
     // through success (then HasInit) or fail; a host that never answers calls neither.

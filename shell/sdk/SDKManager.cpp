@@ -140,6 +140,7 @@ void SDKManager::Update() {
 }
 
 void SDKManager::ShowGuide(engine::GameObject* target, std::string_view name) {
+    if (!target) return;  // a game panel without that node: no mask
     if (GameUtil* util = GameUtil::Instance())
         util->ShowGuideMask(target, name, 0.f);
     else

@@ -8,6 +8,9 @@
 
 #include "engine/JsonUtility.h"
 #include "engine/Log.h"
+#include "engine/net/FakeHttpTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTexts.h"
 #include "engine/Prefs.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/GameEvents.h"
@@ -248,5 +251,72 @@ TEST_F(SDKAdapterTest, AnAdvertPaysOnlyWhenReportedWatchedAndEveryOtherEndFails)
         }
     }
 }
+
+}  // namespace
+
+#ifndef NDEBUG
+namespace {
+
+class SDKAdapterCountryTest : public SDKAdapterTest {
+protected:
+    void SetUp() override {
+        SDKAdapterTest::SetUp();
+        fake = std::make_shared<engine::FakeHttpTransport>();
+        engine::HttpClient::SetTransport(fake);
+    }
+    void TearDown() override {
+        engine::HttpClient::SetTransport(nullptr);
+        SDKAdapterTest::TearDown();
+    }
+    static std::string CountryUrl() { return FrameConst::AccountServerHost() + std::string(SDKAdapter::kCountryPath); }
+    std::shared_ptr<engine::FakeHttpTransport> fake;
+};
+
+TEST_F(SDKAdapterCountryTest, TheAccountMovesOnlyWhenTheServerAgreesThenTheGameLogsInAgain) {
+    engine::LogCapture log;
+    SDKAdapter::ChangeCountryCode();  // not logged in: nothing is sent
+    EXPECT_TRUE(fake->Sent().empty());
+    SDKAdapter::InitSDK({}, {});
+    LoginInfo info;
+    info.accountDto.userId = 42;
+    info.accountDto.countryCode = "BR";
+    AnswerLogin(true, info);
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string country;
+        std::size_t logins;
+    } cases[] = {
+        {"refused", R"({"status":4001,"message":"not yours"})", "BR", 1},
+        {"malformed", "not json", "BR", 1},
+        {"status of the wrong type", R"({"status":"0"})", "BR", 1},
+        {"agreed", R"({"status":0,"data":{"countryCode":"ID"}})", "ID", 2},
+    };
+    for (const Case& c : cases) {
+        fake->ClearScripts();
+        fake->Script(engine::HttpTexts::kGet, CountryUrl(), engine::FakeHttpTransport::Reply::Ok(c.body));
+        SDKAdapter::ChangeCountryCode();
+        Step(3);
+        EXPECT_EQ(FrameConst::loginInfo()->accountDto.countryCode, c.country) << c.name;
+        EXPECT_EQ(javaHost->CallsTo(PlatformUtilAndroid::kSDKInitMethod).size(), c.logins) << c.name;
+        ASSERT_FALSE(fake->Sent().empty());
+        EXPECT_EQ(fake->Sent().back().url, CountryUrl() + "?test=1&userId=42&countryCode=ID") << c.name;
+    }
+    EXPECT_TRUE(log.Contains(std::string(SDKAdapter::kCountryRefusedLog) + " not yours"));
+}
+
+}  // namespace
+#endif
+
+namespace {
+
+// Moving an account to another country is a development tool only.
+template <class T>
+constexpr bool kHasChangeCountryCode = requires { T::ChangeCountryCode(); };
+#ifdef NDEBUG
+static_assert(!kHasChangeCountryCode<SDKAdapter>);
+#else
+static_assert(kHasChangeCountryCode<SDKAdapter>);
+#endif
 
 }  // namespace
