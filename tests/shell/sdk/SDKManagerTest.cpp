@@ -23,6 +23,7 @@
 #include "reward/features/boxes/FloatModel.h"
 #include "shell/GameUtil.h"
 #include "shell/ShellTestUtil.h"
+#include "shell/blocks/BlockSlot.h"
 #include "shell/sdk/SDKAdapter.h"
 
 namespace {
@@ -201,6 +202,73 @@ TEST_F(SDKManagerSpinTest, CurrencyAnswersUseTheAccountOnceLoggedIn) {
     EXPECT_EQ(sdk->GetCountryCode(), "BR");
     EXPECT_EQ(sdk->GetCurrency(12345), SDKManager::CoinsToCash(12345, row->exchange_rate));
     EXPECT_EQ(sdk->GetCurrencySymbol(), row->symbol);
+}
+
+}  // namespace
+
+namespace {
+
+class SDKManagerGamePanelTest : public SDKManagerSpinTest {
+protected:
+    // A game panel with the cash button and the bonus icon, initialised by the manager.
+    engine::GameObject* InitGame(const std::string& name) {
+        engine::GameObject* root = UiChild(host->gameObject(), name);
+        engine::GameObject* button = UiChild(root, SDKManager::kCashButtonNode);
+        button->AddComponent<engine::Button>();
+        UiChild(button, "Cash")->AddComponent<engine::Text>();
+        UiChild(root, SDKManager::kBonusIconNode)->AddComponent<engine::Button>();
+        PanelModule::Ptr module = PanelManager::GetPanel(name, root);
+        sdk->OnInitGame(*module, PanelValue());
+        return root;
+    }
+    static engine::Text* CashText(engine::GameObject* root) {
+        return root->transform()->Find(SDKManager::kCashNode)->gameObject()->GetComponent<engine::Text>();
+    }
+};
+
+TEST_F(SDKManagerGamePanelTest, TheGamePanelShowsTheCashAndItsGuideAndHidesTheCashWithoutTheBalanceSwitch) {
+    engine::LogCapture log;
+    LoginInfo info;
+    info.configDto.gameScenesMap.Balance = 1;
+    FrameConst::loginInfo() = info;
+    SDKAdapter::DiamondUpdate(1.5, 0);
+    engine::GameObject* game = InitGame("GameA");
+    EXPECT_EQ(sdk->shownCash, 1.5f);
+    EXPECT_EQ(CashText(game)->text(), "1.50");
+    EXPECT_EQ(util->GetCurGuide(), SDKManager::kCashGuide);
+    EXPECT_EQ(PlayerData::I().DiamondGuide(), 1);
+    EXPECT_TRUE(game->transform()->Find(SDKManager::kCashButtonNode)->gameObject()->activeSelf());
+    EXPECT_TRUE(game->transform()->Find(SDKManager::kBonusIconNode)->gameObject()->activeSelf());
+    Seconds(3.1f);
+    EXPECT_TRUE(log.Contains(SDKAdapter::kOfflineBoxLog)) << "sign-in and the offline box after three seconds";
+
+    util->HideGuideMask();
+    FrameConst::loginInfo()->configDto.gameScenesMap.Balance = 0;
+    engine::GameObject* hidden = InitGame("GameB");
+    EXPECT_FALSE(hidden->transform()->Find(SDKManager::kCashButtonNode)->gameObject()->activeSelf());
+    EXPECT_FALSE(hidden->transform()->Find(SDKManager::kBonusIconNode)->gameObject()->activeSelf());
+    EXPECT_FALSE(util->GetCurGuide().has_value()) << "the cash guide shows once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerSpinTest, TheBonusGuideWaitsWhileABigWinPanelIsUp) {
+    sdk->mBonus = engine::GameObject::CreateWith<engine::RectTransform>("Bonus");
+    // The slot block's big-win row in the panel table, its panel up.
+    PanelManager::Bind(host, PanelTable{{std::string(BlockSlot::kWinHuge), {std::string(BlockSlot::kWinHugePath)}}});
+    engine::GameObject* win = UiChild(host->gameObject(), BlockSlot::kWinHuge);
+    PanelManager::GetPanel(BlockSlot::kWinHuge, win);
+    sdk->GuideBonus();
+    EXPECT_TRUE(sdk->bonusGuidePending);
+    EXPECT_FALSE(util->GetCurGuide().has_value());
+    win->SetActive(false);
+    sdk->ReGuideBonus();
+    EXPECT_EQ(util->GetCurGuide(), SDKManager::kBonusGuide);
+    util->HideGuideMask();
+    sdk->GuideBonus();  // no win panel up: at once
+    EXPECT_EQ(util->GetCurGuide(), SDKManager::kBonusGuide);
 }
 
 }  // namespace
