@@ -207,6 +207,17 @@ TEST_F(SDKAdapterTest, SwitchesFollowTheLoginsBalanceAndCurrency) {
     EXPECT_TRUE(SDKAdapter::IsUSD());
 }
 
+TEST_F(SDKAdapterTest, MoneyTextsTakeTheAccountsStyleOnlyOnceLoggedIn) {
+    LogIn(1, "IDR", "ID");
+    EXPECT_EQ(SDKAdapter::GetCurrencyString(2345678), "2.34M") << "login information alone is not a login";
+    EXPECT_TRUE(SDKAdapter::IsIDLanguage());
+    SDKAdapter::InitSDK({}, {});
+    LoginInfo info;
+    info.accountDto.currency = "IDR";
+    AnswerLogin(true, info);
+    EXPECT_EQ(SDKAdapter::GetCurrencyString(2345678), "2,34Jt");
+}
+
 TEST_F(SDKAdapterTest, CashOutOpensThePlatformWithdrawalOfAConfiguredCurrencyOnly) {
     auto& currencies = SDKConfig::Instance().currencyConfig;
     const auto saved = currencies;
