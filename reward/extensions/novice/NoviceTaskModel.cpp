@@ -81,12 +81,13 @@ void NoviceTaskModel::ReqNewUserEnvelope(std::function<void(const ZyNewUserAmoun
             ZyNewUserAmount envelope;
             if (!reply.Ok()) {
                 engine::Log::Warning(std::string(kRefusedLog) + reply.Problem());
-                if (fail) fail(reply.valid ? reply.status : -1, reply.Problem());
+                // A reply that is no envelope is no "no envelope" answer (-1).
+                if (fail) fail(reply.valid ? reply.status : kEnvelopeTransportCode, reply.Problem());
                 return;
             }
             if (!ReplyNumbers::ReplaceTextNumber(reply.data, kCashMember) || !reply.DataAs(envelope)) {
                 engine::Log::Warning(std::string(kRefusedLog) + std::string(ReplyEnvelope::kMalformedMessage));
-                if (fail) fail(-1, std::string(ReplyEnvelope::kMalformedMessage));
+                if (fail) fail(kEnvelopeTransportCode, std::string(ReplyEnvelope::kMalformedMessage));
                 return;
             }
             if (success) success(envelope);

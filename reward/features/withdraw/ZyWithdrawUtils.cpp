@@ -18,6 +18,9 @@
 
 namespace {
 
+// Payee accounts and e-mail addresses never reach the log, whatever the build.
+constexpr bool kPrivateBody = true;
+
 using Json = nlohmann::json;
 
 // The envelope, or none when the reply is not a JSON object with an integer status.
@@ -124,7 +127,8 @@ engine::Routine ZyWithdrawUtils::OnWithdraw(ZyWithdrawInfo withdrawInfo, Finish 
     std::optional<std::string> error;
     co_await NetUtils::SendPostRequest(
         FrameConst::ServerHost() + std::string(kWithdrawPath), WithdrawBody(withdrawInfo, requestId),
-        [&reply](const std::string& text) { reply = text; }, [&error](const std::string& text) { error = text; });
+        [&reply](const std::string& text) { reply = text; }, [&error](const std::string& text) { error = text; },
+        kPrivateBody);
     withdrawing_ = false;
     if (reply) {
         // Any answer of the server ends the request id; a malformed one may hide an acceptance.
@@ -150,7 +154,8 @@ void ZyWithdrawUtils::BindAccount(const std::map<std::string, std::string>& info
             ZyToastView::ShowNetworkError();
             LogFailure(kBindLog, LogPrivacy::Content(error));
             if (failed) failed();
-        }));
+        },
+        kPrivateBody));
 }
 
 void ZyWithdrawUtils::BindAccount(const ZyAccountInfo& accountInfo, TextAction finish, std::function<void()> bindLimit,

@@ -92,7 +92,9 @@ TEST_F(NoviceTaskModelTest, EveryFailureEndsInTheFailureWithItsCode) {
     } cases[] = {
         {"envelope", Reply::Ok(R"({"status":7,"message":"spent"})"), "7"},
         {"envelope", Reply::Fail(engine::HttpErrorKind::Timeout, "timeout"), "-2"},
-        {"envelope", Reply::Ok(R"({"status":0,"data":{"cash":"many"}})"), "-1"},
+        // A reply that does not read is a failed request, never the server's "no envelope" (-1).
+        {"envelope", Reply::Ok(R"({"status":0,"data":{"cash":"many"}})"), "-2"},
+        {"envelope", Reply::Ok("<html>"), "-2"},
         {"coin", Reply::Ok(R"({"status":9,"message":"no"})"), "9"},
         {"coin", Reply::Fail(engine::HttpErrorKind::Timeout, "timeout"), "-3"},
     };
