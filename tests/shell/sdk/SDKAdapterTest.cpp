@@ -215,7 +215,7 @@ TEST_F(SDKAdapterTest, MoneyTextsTakeTheAccountsStyleOnlyOnceLoggedIn) {
     LoginInfo info;
     info.accountDto.currency = "IDR";
     AnswerLogin(true, info);
-    EXPECT_EQ(SDKAdapter::GetCurrencyString(2345678), "2,34Jt");
+    EXPECT_EQ(SDKAdapter::GetCurrencyString(2345678), "2,34jt");
 }
 
 TEST_F(SDKAdapterTest, CashOutOpensThePlatformWithdrawalOfAConfiguredCurrencyOnly) {
