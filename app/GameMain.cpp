@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -21,7 +22,12 @@
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/system/DesktopIdentity.h"
 #include "foundation/data/PlayerData.h"
+#include "reward/core/JavaHost.h"
+#include "reward/core/LocalHost.h"
+#include "reward/core/LocalHostHttp.h"
+#include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -130,6 +136,17 @@ int GameMain(int argc, char** argv) {
     const bool spinRun = options.spins > 0;
     if (options.scene.empty()) options.scene = spinRun ? kMachineScene : kFirstScene;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
+    engine::DesktopIdentity::Apply();
+    // No phone host on the desktop: the local host answers the reward layer's bridge calls.
+    if (!JavaHost::Current()) {
+        auto host = std::make_shared<LocalHost>(LocalHostSettings::Load());
+        // With a reward server set, logins go to it; otherwise they are answered from the settings.
+        if (const std::string& server = host->settings().rewardServerHost; !server.empty()) {
+            host->SetLoginService(
+                LocalHostHttp::LoginService(std::make_shared<LocalHostHttp>(server, host->settings().loginTimeoutMs)));
+        }
+        JavaHost::Attach(host);
+    }
     // A spin run plays a new player (nothing stored) unless a data folder is given, so a seed
     // always gives the same run.
     if (spinRun && options.dataDir.empty()) engine::Prefs::UseInMemory();
@@ -144,6 +161,7 @@ int GameMain(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::SceneLoader::Register();
+    ShellServices::Register();
     if (!engine::SceneManager::LoadScene(options.scene)) {
         engine::Log::Error(std::string(kSceneFailed) + options.scene);
         return kExitNoScene;

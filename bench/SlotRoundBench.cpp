@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "foundation/data/LevelConfig.h"
 #include "foundation/data/PlayerData.h"
+#include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SpinStates.h"
@@ -34,6 +35,7 @@ SlotController* Boot() {
     PlayerData::I().Load();
     engine::Random::InitState(11);
     engine::SceneLoader::Register();
+    ShellServices::Register();
     if (!engine::SceneManager::LoadScene(kScene)) return nullptr;
     for (int i = 0; i < 2; ++i) engine::Engine::Tick(kFrame);
     return SlotController::CurrentSlot();

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/host/HostMessages.h"
 
 namespace engine {
 namespace {
@@ -300,6 +301,8 @@ void Engine::Tick(float dt) {
     Time::unscaledTime_ += dt;
     Clock::Current().OnFrame(dt);
 
+    // Host answers sent since the last frame, before anything of this frame runs.
+    HostMessages::DeliverQueued();
     RunHooks(FramePhase::Input);
     RunStarts();
     RunUpdates(false);
@@ -355,6 +358,7 @@ std::size_t Engine::UpdateCount() {
 void Engine::Reset() {
     auto& s = S();
     for (auto& hook : s.resetHooks) Guarded("reset hook", hook);
+    HostMessages::Clear();
     RoutineScheduler::Reset();
     for (Scene* scene : SceneManager::AllScenes()) {
         for (GameObject* go : scene->GetRootGameObjects()) Destroy(go);

@@ -1,6 +1,6 @@
 #pragma once
-// The frame loop. One Tick is one frame, in a fixed order: input, Start of new behaviours,
-// Update, routine resumes, tweens, LateUpdate, end-of-frame routines, deferred destroys.
+// The frame loop. One Tick is one frame, in a fixed order: host messages, input, Start of new
+// behaviours, Update, routine resumes, tweens, LateUpdate, end-of-frame routines, deferred destroys.
 #include <cstddef>
 #include <functional>
 #include <vector>

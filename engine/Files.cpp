@@ -19,6 +19,10 @@ namespace fs = std::filesystem;
 constexpr std::string_view kXdgDataHomeEnv = "XDG_DATA_HOME";
 constexpr std::string_view kHomeEnv = "HOME";
 constexpr std::string_view kHomeDataSubfolder = ".local/share";
+constexpr std::string_view kXdgCacheHomeEnv = "XDG_CACHE_HOME";
+constexpr std::string_view kHomeCacheSubfolder = ".cache";
+constexpr std::string_view kFallbackCacheSuffix = "-cache";
+constexpr std::string_view kOpCreateCacheFolder = "create cache folder ";
 // Hidden sibling of the target, so a rename never crosses file systems.
 constexpr std::string_view kTempPrefix = ".";
 constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
@@ -44,6 +48,11 @@ constexpr std::string_view kOpCreateDataFolder = "create data folder ";
 constexpr std::string_view kErrorSeparator = ": ";
 
 std::string& FolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+std::string& CacheOverride() {
     static std::string folder;
     return folder;
 }
@@ -218,6 +227,30 @@ FileResult Files::EnsureDataFolder() {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return Fail(ErrorText(kOpCreateDataFolder, folder, ec));
+    return Ok();
+}
+
+void Files::SetCacheFolderOverride(std::string_view folder) {
+    CacheOverride() = folder.empty() ? std::string() : MakeAbsolute(fs::path(std::string(folder))).string();
+}
+
+fs::path Files::CachePath() {
+    if (!CacheOverride().empty()) return fs::path(CacheOverride());
+    std::string fromEnv = EnvValue(kCacheDirEnv);
+    if (!fromEnv.empty()) return MakeAbsolute(fromEnv);
+    if (!FolderOverride().empty() || !EnvValue(kDataDirEnv).empty()) return PersistentDataPath() / kCacheSubfolder;
+    std::string xdg = EnvValue(kXdgCacheHomeEnv);
+    if (!xdg.empty() && fs::path(xdg).is_absolute()) return (fs::path(xdg) / kGameFolder).lexically_normal();
+    std::string home = EnvValue(kHomeEnv);
+    if (!home.empty()) return (fs::path(home) / kHomeCacheSubfolder / kGameFolder).lexically_normal();
+    return MakeAbsolute(fs::path(std::string(kGameFolder) + std::string(kFallbackCacheSuffix)));
+}
+
+FileResult Files::EnsureCacheFolder() {
+    fs::path folder = CachePath();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return Fail(ErrorText(kOpCreateCacheFolder, folder, ec));
     return Ok();
 }
 

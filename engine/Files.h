@@ -44,6 +44,20 @@ public:
     // Creates the persistent-data folder if missing.
     static FileResult EnsureDataFolder();
 
+    // Environment variable that overrides the default cache folder.
+    static constexpr std::string_view kCacheDirEnv = "SLOT_CACHE_DIR";
+    // Sub-folder of a chosen data folder that serves as the cache.
+    static constexpr std::string_view kCacheSubfolder = "cache";
+    // Folder given on the command line (or by a test); empty clears it.
+    static void SetCacheFolderOverride(std::string_view folder);
+    // Absolute folder for data the game may lose at any time, in this order: the override,
+    // $SLOT_CACHE_DIR, <data folder>/cache when a data folder was chosen (command line or
+    // $SLOT_DATA_DIR, so such runs stay in one place), $XDG_CACHE_HOME/<game>, $HOME/.cache/<game>,
+    // ./<game>-cache.
+    static std::filesystem::path CachePath();
+    // Creates the cache folder if missing.
+    static FileResult EnsureCacheFolder();
+
     static FileResult WriteText(std::string_view name, std::string_view text);
     static FileResult WriteBytes(std::string_view name, const std::vector<std::uint8_t>& bytes);
     static FileText ReadText(std::string_view name);

@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -48,7 +50,15 @@ void Screen::SetDpi(float dpi) {
 
 void Screen::SetSafeArea(Rect area) {
     HookReset();
-    S().safeArea = area;
+    auto& s = S();
+    // A backend may report cut-outs reaching past the edges; keep the area on the screen.
+    const float screenWidth = static_cast<float>(s.width);
+    const float screenHeight = static_cast<float>(s.height);
+    const float xMin = std::clamp(area.x, 0.f, screenWidth);
+    const float yMin = std::clamp(area.y, 0.f, screenHeight);
+    const float xMax = std::clamp(area.x + std::max(area.width, 0.f), xMin, screenWidth);
+    const float yMax = std::clamp(area.y + std::max(area.height, 0.f), yMin, screenHeight);
+    s.safeArea = Rect{xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
 void Screen::ResetToDefaults() {

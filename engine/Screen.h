@@ -21,6 +21,7 @@ public:
     // Changing the size resets the safe area to the whole new screen.
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
+    // Clipped to the screen; a negative width or height counts as 0.
     static void SetSafeArea(Rect area);
     // Back to the defaults (also done by Engine::Reset).
     static void ResetToDefaults();

@@ -6,6 +6,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev libjpeg-dev libgif-dev libvorbis-dev
   clang-14 libclang-rt-14-dev
 )
 

@@ -6,9 +6,10 @@
 #include "engine/input/Device.h"
 #include "foundation/data/CsvTableReader.h"
 #include "foundation/locale/LangCsvReader.h"
+#include "foundation/locale/LanguageSink.h"
 #include "foundation/locale/LocalizeBase.h"
 #include "foundation/locale/langs.h"
-#include "reward/core/SDKLanguageManager.h"
+#include "foundation/util/GameLog.h"
 
 namespace {
 // A text being filled: pieces of the template and inserted parameters, which are never searched.
@@ -129,8 +130,11 @@ std::string LocaleManager::selectLanguage(std::string_view a) {
     }
     refreshAll();
     if (index >= 0 && index < static_cast<std::int32_t>(countryCodes.size())) {
-        SDKLanguageManager::Ins().ChangeLanguages(
-            static_cast<std::int32_t>(countryCodes[static_cast<std::size_t>(index)]));
+        const auto code = static_cast<std::int32_t>(countryCodes[static_cast<std::size_t>(index)]);
+        if (LanguageSink* sink = LanguageSink::Current())
+            sink->ChangeLanguages(code);
+        else
+            GameLog::LogWarning(kNoLanguageSink);
     }
     return curLang_;
 }

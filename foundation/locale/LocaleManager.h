@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view kFallbackSystemLanguage = "English";
     // Column 1 of the table when it holds no language.
     static constexpr std::string_view kNonLanguageColumn = "comment";
+    static constexpr std::string_view kNoLanguageSink =
+        "LocaleManager: no language sink; the reward layer keeps its country";
     // Cultures of the two markets the system language does not tell apart, and their languages.
     static constexpr std::string_view kMalayCulture = "ms-MY";
     static constexpr std::string_view kMalayCulture2 = "ms";

@@ -4,14 +4,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "foundation/locale/CurrencySource.h"
 #include "foundation/util/GameLog.h"
-#include "shell/sdk/SDKManager.h"
 
 ENGINE_REGISTER_COMPONENT(localizeCountryImg)
 
 void localizeCountryImg::applyLocalize() {
     std::string code;
-    if (SDKManager* sdk = SDKManager::Instance()) {
+    if (const CurrencySource* sdk = CurrencySource::Current()) {
         code = sdk->GetCountryCode();
     } else {
         GameLog::LogWarning(kNoSdkManager);

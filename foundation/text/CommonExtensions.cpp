@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 #include "foundation/audio/AuManager.h"
+#include "foundation/locale/CurrencySource.h"
 #include "foundation/text/NumberFormatter.h"
-#include "shell/sdk/SDKManager.h"
 
 namespace {
 constexpr std::int64_t kThousand = 1000;
@@ -82,13 +82,13 @@ std::string CommonExtensions::UUFmt(std::int64_t i) {
 }
 
 std::string CommonExtensions::CurrencyFmt(std::int64_t i) {
-    SDKManager* sdk = SDKManager::Instance();
+    const CurrencySource* sdk = CurrencySource::Current();
     if (!sdk) return std::string(kPadText);
     return sdk->GetCurrencySymbol() + NumberFormatter::Format(sdk->GetCurrency(i), sdk->GetCurrencyFmt());
 }
 
 float CommonExtensions::Currency(std::int64_t i) {
-    SDKManager* sdk = SDKManager::Instance();
+    const CurrencySource* sdk = CurrencySource::Current();
     return sdk ? sdk->GetCurrency(i) : 0.f;
 }
 

@@ -2,7 +2,7 @@
 // Free operations the whole game calls: number, cash and countdown texts, small text conversions,
 // transform and UI shortcuts, click bindings, and two tiny text encodings (a key-value record text
 // ";key=value;key=value" and a marker set "|a||b|"). Numbers are written in the invariant culture
-// (NumberFormatter); cash texts come from the shell's SDK manager when one exists.
+// (NumberFormatter); cash texts come from the registered currency source when one exists.
 #include <cstdint>
 #include <ctime>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "reward/core/PlatformUtil.h"
 
-#include <exception>
+#include <utility>
+#include <variant>
 
 #include "engine/Engine.h"
 #include "foundation/util/GameLog.h"
@@ -18,16 +19,12 @@ PlatformUtil* PlatformUtil::GetInstance() {
 }
 
 PlatformUtilAndroid::PlatformUtilAndroid() : helperClass_(utilsClassName_) {
-    try {
-        JavaHost* host = JavaHost::Current();
-        if (!host) throw JavaHost::CallError(std::string(JavaHost::kNoHost));
-        const JavaValue activity = host->GetStatic(activityClassName_, kCurrentActivityField);
-        if (const auto* object = std::get_if<JavaObject>(&activity)) currentActivity_ = *object;
-    } catch (const std::exception& e) {
-        LogFailure(kCurrentActivityField, e.what());
-    } catch (...) {
-        LogFailure(kCurrentActivityField, kUnknownError);
+    const engine::HostResult<JavaValue> activity = JavaHost::Get(activityClassName_, kCurrentActivityField);
+    if (!activity) {
+        LogFailure(kCurrentActivityField, activity.error);
+        return;
     }
+    if (const auto* object = std::get_if<JavaObject>(&*activity.value)) currentActivity_ = *object;
 }
 
 void PlatformUtilAndroid::LogFailure(std::string_view javaMethodName, std::string_view message) {
@@ -35,17 +32,26 @@ void PlatformUtilAndroid::LogFailure(std::string_view javaMethodName, std::strin
                         std::string(message));
 }
 
-JavaValue PlatformUtilAndroid::JavaCall(std::string_view javaMethodName, const std::vector<JavaValue>& args) const {
-    try {
-        JavaHost* host = JavaHost::Current();
-        if (!host) throw JavaHost::CallError(std::string(JavaHost::kNoHost));
-        return host->CallStatic(helperClass_, javaMethodName, args);
-    } catch (const std::exception& e) {
-        LogFailure(javaMethodName, e.what());
-    } catch (...) {
-        LogFailure(javaMethodName, kUnknownError);
+template <class T>
+T PlatformUtilAndroid::JavaCall(std::string_view javaMethodName, const std::vector<JavaValue>& args,
+                                T fallback) const {
+    engine::HostResult<T> result = JavaHost::Call<T>(helperClass_, javaMethodName, args);
+    if (!result) {
+        LogFailure(javaMethodName, result.error);
+        return fallback;
     }
-    return {};
+    return std::move(*result.value);
+}
+
+void PlatformUtilAndroid::JavaCall(std::string_view javaMethodName, const std::vector<JavaValue>& args) const {
+    JavaCall<std::monostate>(javaMethodName, args, {});
+}
+
+std::optional<std::string> PlatformUtilAndroid::JavaCallText(std::string_view javaMethodName,
+                                                             const std::vector<JavaValue>& args) const {
+    engine::HostResult<std::string> result = JavaHost::Call<std::string>(helperClass_, javaMethodName, args);
+    if (!result) LogFailure(javaMethodName, result.error);
+    return result.value;
 }
 
 void PlatformUtilAndroid::PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
@@ -58,4 +64,20 @@ void PlatformUtilAndroid::PlayAd(std::string_view adPlacement, std::string_view 
     const std::string id = gaming->bindCallBack(std::move(callback));
     JavaCall(kPlayAdMethod,
              {currentActivity_, std::string(adPlacement), std::string(adType), std::string(bannerType), id});
+}
+
+std::optional<std::string> PlatformUtilAndroid::GetAdId() {
+    std::optional<std::string> id = JavaCallText(kGetAdIdMethod, {});
+    if (id && *id == kUnavailableAdId) return std::string();
+    return id;
+}
+
+float PlatformUtilAndroid::GetFirstAdEcpm() { return JavaCall<float>(kGetFirstAdEcpmMethod, {currentActivity_}, 0.f); }
+
+bool PlatformUtilAndroid::IsInstalled(std::string_view packageName) {
+    return JavaCall<bool>(kIsInstalledMethod, {currentActivity_, std::string(packageName)}, false);
+}
+
+int PlatformUtilAndroid::GetVersionCode() {
+    return JavaCall<std::int32_t>(kGetVersionCodeMethod, {currentActivity_}, 0);
 }

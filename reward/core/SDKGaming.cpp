@@ -4,9 +4,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/host/HostMessages.h"
 #include "foundation/util/GameLog.h"
 
 ENGINE_REGISTER_COMPONENT(SDKGaming)
+ENGINE_HOST_MESSAGE(SDKGaming, SDKCallBack)
 
 void SDKGaming::Awake() {
     instance_.Reset(this);

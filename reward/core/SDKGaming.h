@@ -17,6 +17,9 @@ class SDKGaming : public engine::Behaviour {
 public:
     using Callback = std::function<void(const std::string& answer)>;
 
+    // The scene object the host addresses, and the message method it sends answers to.
+    static constexpr std::string_view kHostObjectName = "SDKGaming";
+    static constexpr std::string_view kCallBackMessage = "SDKCallBack";
     // Separates the fields of a host message; also joins the answer fields passed on.
     static constexpr char kFieldSeparator = '|';
     static constexpr std::string_view kAnswerJoin = "|";

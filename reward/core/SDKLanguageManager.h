@@ -7,8 +7,9 @@
 
 #include "engine/input/Device.h"
 #include "foundation/locale/ECountryCode.h"
+#include "foundation/locale/LanguageSink.h"
 
-class SDKLanguageManager {
+class SDKLanguageManager : public LanguageSink {
 public:
     // Preference key of the chosen country (an int).
     static constexpr std::string_view kLanguagesSaveKey = "languages_save_key";
@@ -21,7 +22,7 @@ public:
     static SDKLanguageManager& Ins();
 
     // Makes code the current country, saves it and logs it.
-    void ChangeLanguages(std::int32_t code);
+    void ChangeLanguages(std::int32_t code) override;
     // The country of a system language; languages without a market of their own keep the current
     // country. Saves only when isSave.
     void ChangeLanguages(engine::SystemLanguage language, bool isSave);

@@ -11,6 +11,7 @@
 #include "foundation/panels/BlockBase.h"
 #include "foundation/panels/PanelModule.h"
 #include "foundation/panels/PanelValue.h"
+#include "slot/core/MachineServices.h"
 
 // What the player has collected, kept in PlayerData's collections text.
 class CollectionAlbum {
@@ -52,7 +53,7 @@ private:
     static inline int total_ = 0;
 };
 
-class BlockCollect : public BlockBase<BlockCollect> {
+class BlockCollect : public BlockBase<BlockCollect>, public CollectService {
 public:
     static constexpr std::string_view kCollItem = "CollItem";
     static constexpr std::string_view kCollItemPath = "ui/panels/CollItem";
@@ -76,6 +77,7 @@ public:
     int nextRollIdx = 0;
     // An item is being shown and flown to the album button.
     bool Collecting = false;
+    bool IsCollecting() const override { return Collecting; }
 
     ~BlockCollect() override;
 

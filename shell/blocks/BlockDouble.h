@@ -10,8 +10,9 @@
 #include "foundation/panels/PanelValue.h"
 #include "foundation/panels/UINode.h"
 #include "foundation/time/Countdown.h"
+#include "slot/core/MachineServices.h"
 
-class BlockDouble : public BlockBase<BlockDouble> {
+class BlockDouble : public BlockBase<BlockDouble>, public DoubleService {
 public:
     // The offer popup; its name is also the advert placement.
     static constexpr std::string_view kDoublePanel = "Double";
@@ -32,6 +33,7 @@ public:
     static constexpr float kEndDelay = 0.5f;  // s after the last doubled spin's result
 
     bool IsDouble = false;
+    bool IsDoubling() const override { return IsDouble; }
     // Doubled spins counted in the current double mode.
     int doubleIdx = 0;
     // Spins counted while the block is hidden and double mode is off.

@@ -15,8 +15,9 @@
 #include "foundation/panels/UINode.h"
 #include "foundation/time/Countdown.h"
 #include "shell/blocks/UIDropdown.h"
+#include "slot/core/MachineServices.h"
 
-class BlockSlot : public BlockBase<BlockSlot> {
+class BlockSlot : public BlockBase<BlockSlot>, public SlotBlockService {
 public:
     // Win panels: popups shown with the coins they pay (an int64) as their parameter.
     static constexpr std::string_view kWinNormal = "WinNormal";
@@ -97,7 +98,9 @@ public:
 
     // Only the option of the second-smallest bet can be chosen; the gold is not consulted. The
     // argument is not used.
-    void ValidateBetLevel(bool validateDropdownOnly = false);
+    void ValidateBetLevel(bool validateDropdownOnly = false) override;
+    float CurrentBetLevel() const override { return BetLevel; }
+    bool IsAnimating() const override { return Animating; }
     // Chooses drop-down option idx (setting the drop-down's selection when doSelect) and raises
     // the bet event with its bet table index.
     void setOption(int idx, bool doSelect);

@@ -12,8 +12,9 @@
 #include "foundation/panels/PanelModule.h"
 #include "foundation/panels/PanelValue.h"
 #include "foundation/panels/UINode.h"
+#include "slot/core/MachineServices.h"
 
-class PanelScatter : public PanelBaseS<PanelScatter> {
+class PanelScatter : public PanelBaseS<PanelScatter>, public ScatterService {
 public:
     static constexpr std::string_view kPanelName = "Scatter";
     static constexpr std::string_view kScatterEnd = "ScatterEnd";
@@ -66,6 +67,7 @@ public:
     void OnInit() override;
     void OnEnable() override;
     void OnDisable() override;
+    bool IsPanelOpen() const override { return activeSelf(); }
 
     // Opens card i (ignored without keys or while a card opens).
     void Pick(int i);

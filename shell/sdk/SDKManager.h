@@ -13,9 +13,11 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
+#include "foundation/locale/CurrencySource.h"
 #include "foundation/locale/t_country_currency.h"
+#include "slot/core/MachineServices.h"
 
-class SDKManager : public engine::Behaviour {
+class SDKManager : public engine::Behaviour, public CurrencySource, public SpinHookService {
     ENGINE_COMPONENT(SDKManager, engine::Behaviour)
 public:
     static constexpr std::string_view kDefaultCountryCode = "US";
@@ -35,15 +37,15 @@ public:
     static SDKManager* Instance() { return instance_.Get(); }
 
     // The logged-in account's country code in upper case; the default code otherwise.
-    std::string GetCountryCode() const;
+    std::string GetCountryCode() const override;
     // Coins as local cash: coins / 10000 times the account country's exchange rate (1 when not
     // logged in or not listed), in single precision, rounded to 0.001 with ties to even.
-    float GetCurrency(std::int64_t gold) const;
+    float GetCurrency(std::int64_t gold) const override;
     // The audit-mode symbol while in review mode; the account country's symbol when listed; the
     // default symbol otherwise.
-    std::string GetCurrencySymbol() const;
+    std::string GetCurrencySymbol() const override;
     // Number format of cash amounts.
-    std::string GetCurrencyFmt() const;
+    std::string GetCurrencyFmt() const override;
 
     // The conversion itself (single precision, ties-to-even rounding to three decimals).
     static float CoinsToCash(std::int64_t gold, std::int32_t exchangeRate);
@@ -51,8 +53,8 @@ public:
     // Spin hooks of the slot machine: the start of every round (tutorial spins aside) and the end
     // of its show. They count the spins; the reward layer's boxes, guides and key events come with
     // the shell.
-    void OnSpinClick(bool tutorial);
-    void OnSpinFinish(bool win);
+    void OnSpinClick(bool tutorial) override;
+    void OnSpinFinish(bool win) override;
     int SpinClickCount() const { return spinClickCount_; }
     int SpinFinishCount() const { return spinFinishCount_; }
 

@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "engine/world/TextMesh.h"
 #include "foundation/text/NumberFormatter.h"
-#include "shell/blocks/BlockSlot.h"
 #include "slot/core/LineRendererBase.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/PayLine.h"
 #include "slot/core/RayCaster.h"
 #include "slot/core/SlotController.h"
@@ -135,7 +135,8 @@ void LineBehavior::SetFlashing(bool flashing) {
         if (engine::TextMesh* label = winText_.Get()) {
             label->gameObject()->SetActive(true);
             // The shell's bet level; its start value 1 before the block exists.
-            const float betLevel = BlockSlot::Instance() ? BlockSlot::Instance()->BetLevel : 1.f;
+            const SlotBlockService* block = SlotBlockService::Current();
+            const float betLevel = block ? block->CurrentBetLevel() : 1.f;
             label->text = NumberFormatter::Format(static_cast<float>(win->Pay()) * betLevel);
         }
         return;

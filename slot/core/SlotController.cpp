@@ -13,16 +13,12 @@
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/util/GameLog.h"
-#include "shell/blocks/BlockCollect.h"
-#include "shell/blocks/BlockDouble.h"
-#include "shell/blocks/BlockSlot.h"
-#include "shell/panels/PanelScatter.h"
-#include "shell/sdk/SDKManager.h"
 #include "slot/core/CoinMath.h"
 #include "slot/core/GameConstants.h"
 #include "slot/core/HoldFeature.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/ListWrapper.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/ReelStopGenerator.h"
 #include "slot/core/SlotControls.h"
@@ -280,28 +276,28 @@ bool MiniGameRunning() {
 }
 
 bool Collecting() {
-    BlockCollect* block = BlockCollect::Instance();
-    return block && block->Collecting;
+    const CollectService* block = CollectService::Current();
+    return block && block->IsCollecting();
 }
 
 bool SlotBlockAnimating() {
-    BlockSlot* block = BlockSlot::Instance();
-    return block && block->Animating;
+    const SlotBlockService* block = SlotBlockService::Current();
+    return block && block->IsAnimating();
 }
 
 bool ScatterPanelOpen() {
-    PanelScatter* panel = PanelScatter::Instance();
-    return panel && panel->activeSelf();
+    const ScatterService* panel = ScatterService::Current();
+    return panel && panel->IsPanelOpen();
 }
 
 bool DoubleWins() {
-    if (BlockDouble* block = BlockDouble::Instance()) return block->IsDouble;
+    if (const DoubleService* block = DoubleService::Current()) return block->IsDoubling();
     GameLog::LogWarning(kNoDoubleBlock);
     return false;
 }
 
 void ValidateBetLevel() {
-    if (BlockSlot* block = BlockSlot::Instance())
+    if (SlotBlockService* block = SlotBlockService::Current())
         block->ValidateBetLevel(false);
     else
         GameLog::LogWarning(kNoSlotBlock);
@@ -315,7 +311,7 @@ bool NotifyFreeGamesEnd(const SlotControls* ctrl, bool isFreeSpin, int freeGames
 }
 
 void SpinFinished(bool win) {
-    if (SDKManager* sdk = SDKManager::Instance())
+    if (SpinHookService* sdk = SpinHookService::Current())
         sdk->OnSpinFinish(win);
     else
         GameLog::LogWarning(kNoSdkManager);
@@ -440,7 +436,7 @@ engine::Routine SlotController::SpinRoundRoutine(bool endless) {
     ShowSpinLook(isFreeSpin_              ? SpinButtonBehavior::kFreeLook
                  : (ctrl && ctrl->Auto()) ? SpinButtonBehavior::kAutoLook
                                           : SpinButtonBehavior::kBusyLook);
-    if (SDKManager* sdk = SDKManager::Instance())
+    if (SpinHookService* sdk = SpinHookService::Current())
         sdk->OnSpinClick(false);
     else
         GameLog::LogWarning(kNoSdkManager);

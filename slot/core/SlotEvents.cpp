@@ -10,8 +10,7 @@
 #include "foundation/text/CommonExtensions.h"
 #include "foundation/util/GameLog.h"
 #include "foundation/util/ResUtil.h"
-#include "shell/MinerAnimUtil.h"
-#include "shell/sdk/SDKAdapter.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/presentation/popups/GuiController.h"
 #include "slot/presentation/popups/PopUpsController.h"
@@ -87,7 +86,10 @@ void SlotEvents::OnWheelResult(int coins) {
         PlayerData& player = PlayerData::I();
         player.SetGold(player.Gold() + coins);
         const engine::Vector3 at{target.x + kScoreOffsetX, target.y + kScoreOffsetY, target.z};
-        MinerAnimUtil::MinerScoreAnim(at, std::string(kScorePrefix) + CommonExtensions::CurrencyFmt(coins));
-        SDKAdapter::OpenPopupBox();
+        const std::string score = std::string(kScorePrefix) + CommonExtensions::CurrencyFmt(coins);
+        if (PayoutService* payout = PayoutService::Current())
+            payout->OnBonusPayout(at, score);
+        else
+            GameLog::LogWarning(kNoPayoutService);
     });
 }

@@ -35,6 +35,7 @@ public:
     static constexpr std::string_view kNoPlayerLog = "SlotEvents: no slot player; level progress skipped";
     static constexpr std::string_view kNoInstantiatorLog = "SlotEvents: no fortune wheel instantiator";
     static constexpr std::string_view kNoGuiLog = "SlotEvents: no popup manager; chest game skipped";
+    static constexpr std::string_view kNoPayoutService = "SlotEvents: no payout service; score text skipped";
 
     engine::Ref<PopUpsController> chestsTemplate;
     engine::Ref<VantorFW::FortuneWheelInstantiator> Instantiator;

@@ -8,8 +8,8 @@
 #include "foundation/locale/LocaleManager.h"
 #include "foundation/time/GameScheduler.h"
 #include "foundation/util/GameLog.h"
-#include "shell/RewardVideo.h"
 #include "slot/core/AutoSpinButtonBehavior.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/WinController.h"
@@ -147,8 +147,13 @@ void PreSpinState::EnterFrom(State* oldState) {
 
 void PreSpinState::RequestRefillVideo() {
     // The result may come after the machine is gone: it is reached through a handle.
+    RefillAdvertService* advert = RefillAdvertService::Current();
+    if (!advert) {
+        GameLog::LogWarning(kNoRefillAdvert, kRefillPlacement);
+        return;
+    }
     engine::Ref<SlotController> slot(stateObject);
-    RewardVideo::ShowVideo(kRefillPlacement).Then([slot](bool watched) {
+    advert->ShowVideo(kRefillPlacement).Then([slot](bool watched) {
         if (!slot) return;
         if (auto* preSpin = dynamic_cast<PreSpinState*>(slot->preSpinState)) preSpin->OnRefillVideoResult(watched);
     });

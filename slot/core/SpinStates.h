@@ -80,6 +80,7 @@ public:
     static constexpr std::string_view kSelectLinesMessage = "Select the lines to play";
     static constexpr std::string_view kNoGui = "PreSpinState: no GuiController; message skipped: ";
     static constexpr std::string_view kNoWinController = "PreSpinState: no WinController; nothing to clear";
+    static constexpr std::string_view kNoRefillAdvert = "PreSpinState: no refill advert service; no advert for";
     static constexpr std::string_view kRefillPlacement = "refill_dice";
     static constexpr std::string_view kRefillMessageKey = "dice_refill";
     // Second and third parameter of the refill message: the mark around its count.

@@ -9,6 +9,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "reward/core/JavaHost.h"
+#include "reward/core/LocalHost.h"
 
 namespace {
 
@@ -37,6 +39,21 @@ TEST_F(GameMainTest, RunsTheBootSceneForTheGivenFramesAndExitsCleanly) {
     EXPECT_EQ(RunGame({"--frames", "30", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
     EXPECT_TRUE(log.Contains("Boot", engine::LogLevel::Info));
     EXPECT_EQ(engine::Files::PersistentDataPath(), std::filesystem::path(dir));
+    // Without a phone the game's own host answers the bridge.
+    const auto* host = dynamic_cast<LocalHost*>(JavaHost::Current());
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->HasLoginService());  // no reward server set: logins answered from the settings
+    JavaHost::Attach(nullptr);
+
+    // With a reward server set, the game's logins go to it.
+    ::setenv(std::string(LocalHostSettings::kRewardServerEnv).c_str(), "http://127.0.0.1:1", 1);
+    EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
+    ::unsetenv(std::string(LocalHostSettings::kRewardServerEnv).c_str());
+    host = dynamic_cast<LocalHost*>(JavaHost::Current());
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->HasLoginService());
+    EXPECT_EQ(host->settings().rewardServerHost, "http://127.0.0.1:1");
+    JavaHost::Attach(nullptr);
 }
 
 TEST_F(GameMainTest, RejectsBadCommandLinesAndMissingScenes) {

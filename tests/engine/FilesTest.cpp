@@ -230,5 +230,44 @@ TEST_F(FilesTest, WritesGoToTheEnvFolderWhenNoFlagIsGiven) {
     EXPECT_FALSE(fs::exists(data_));
 }
 
+TEST_F(FilesTest, CacheFolderComesFromFlagEnvDataFolderOrUserCache) {
+    EnvGuard cacheDir(std::string(Files::kCacheDirEnv));
+    EnvGuard dataDir(std::string(Files::kDataDirEnv));
+    EnvGuard xdg("XDG_CACHE_HOME");
+    EnvGuard home("HOME");
+    const std::string game(Files::kGameFolder);
+    struct CacheCase {
+        const char* name;
+        std::optional<std::string> flag, cacheEnv, dataFlag, dataEnv, xdgCache, home;
+        fs::path expected;
+    };
+    const std::vector<CacheCase> cases = {
+        {"flag wins", "/c/flag", "/c/env", "/d/flag", std::nullopt, "/x/c", "/h", "/c/flag"},
+        {"env next", std::nullopt, "/c/env", "/d/flag", std::nullopt, "/x/c", "/h", "/c/env"},
+        {"a chosen data folder keeps its cache", std::nullopt, std::nullopt, "/d/flag", std::nullopt, "/x/c", "/h",
+         "/d/flag/cache"},
+        {"a data folder from the environment too", std::nullopt, std::nullopt, std::nullopt, "/d/env", "/x/c", "/h",
+         "/d/env/cache"},
+        {"xdg cache home", std::nullopt, std::nullopt, std::nullopt, std::nullopt, "/x/c", "/h",
+         fs::path("/x/c") / game},
+        {"home cache", std::nullopt, std::nullopt, std::nullopt, std::nullopt, "rel", "/h", fs::path("/h/.cache") / game},
+    };
+    for (const CacheCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files::SetCacheFolderOverride(c.flag.value_or(""));
+        Files::SetDataFolderOverride(c.dataFlag.value_or(""));
+        cacheDir.Set(c.cacheEnv);
+        dataDir.Set(c.dataEnv);
+        xdg.Set(c.xdgCache);
+        home.Set(c.home);
+        EXPECT_EQ(Files::CachePath(), c.expected.lexically_normal());
+    }
+    Files::SetCacheFolderOverride("");
+    Files::SetDataFolderOverride(data_.string());
+    cacheDir.Set(std::nullopt);
+    ASSERT_TRUE(Files::EnsureCacheFolder());
+    EXPECT_TRUE(fs::is_directory(data_ / Files::kCacheSubfolder));
+}
+
 }  // namespace
 }  // namespace engine

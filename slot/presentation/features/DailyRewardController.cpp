@@ -101,14 +101,15 @@ void DailyRewardController::Update() {
 void DailyRewardController::ApplyReward(const GameReward* reward) {
     // Paid once per claimable day, however many popups or clicks ask.
     const bool due = rewardDay_ >= 0;
-    SetRewardDay(-1);
-    if (!reward || !due) return;
-    if (SlotPlayer* player = SlotPlayer::Instance()) {
-        player->AddCoins(reward->coins);
-    } else {
+    SlotPlayer* player = SlotPlayer::Instance();
+    if (reward && due && !player) {
+        // Nowhere to pay it: the day stays claimable rather than being used up for nothing.
         GameLog::LogWarning(kNoWalletLog, reward->coins);
         return;
     }
+    SetRewardDay(-1);
+    if (!reward || !due) return;
+    player->AddCoins(reward->coins);
     if (debug) GameLog::Log(std::string(kApplyLog) + reward->ToString());
 }
 

@@ -69,7 +69,7 @@ public:
     float RestSeconds() const { return restSeconds_; }
 
     // Ends the claimable day and pays the reward when one is given; with no day claimable it
-    // pays nothing.
+    // pays nothing. Without a wallet a given reward is refused and its day stays claimable.
     void ApplyReward(const GameReward* reward);
     // Counter back to 0, the stored countdown and the claimable day removed.
     void ResetData();

@@ -163,14 +163,16 @@ void DailySpinController::OnWheelCreated(VantorFW::WheelController* wheel) {
 void DailySpinController::OnSpinResult(int coins, bool /*isBigWin*/) {
     // Results of wheels opened by others (the machine's scatter) are paid by their opener.
     if (!OwnsLiveWheel()) return;
-    if (SlotPlayer* wallet = SlotPlayer::Instance()) {
-        wallet->AddCoins(static_cast<double>(coins));
-    } else {
+    ownWheel_->SetBlocked(true, true);
+    SlotPlayer* wallet = SlotPlayer::Instance();
+    if (!wallet) {
+        // Nowhere to pay the coins: the spin stays available instead of being used up for nothing.
         GameLog::LogWarning(kNoWalletLog, coins);
+        return;
     }
+    wallet->AddCoins(static_cast<double>(coins));
     SetHaveDailySpin(false);
     StartNewTimer();
-    ownWheel_->SetBlocked(true, true);
 }
 
 void DailySpinController::OnWheelClosed() {

@@ -4,8 +4,8 @@
 // shown in the timer texts. When it ends a spin becomes available (stored until it is taken) and
 // TimePassEvent is raised. OpenSpinGame opens a wheel of its own through the shared instantiator;
 // only that wheel's result is paid into the wallet and starts the next period (the machine's
-// scatter wheels are the machine's). One instance: the first that wakes; a later one destroys its
-// own object.
+// scatter wheels are the machine's); without a wallet to pay into, the spin stays available. One instance: the first
+// that wakes; a later one destroys its own object.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -10,16 +12,29 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/LocaleTestUtil.h"
+#include "foundation/ServiceFakes.h"
+#include "foundation/locale/ECountryCode.h"
 #include "foundation/locale/LangCsvReader.h"
-#include "reward/core/SDKLanguageManager.h"
+#include "foundation/locale/LanguageSink.h"
 
 namespace {
 
 using engine::SystemLanguage;
 
+// The reward layer's side: the countries it was told, in order.
+class FakeLanguageSink : public LanguageSink {
+public:
+    void ChangeLanguages(std::int32_t code) override { codes.push_back(code); }
+    std::vector<std::int32_t> codes;
+};
+
 class LocaleManagerTest : public foundationtest::LocaleTest {
 protected:
-    static ECountryCode RewardCountry() { return SDKLanguageManager::Ins().GetCountryCode(); }
+    ECountryCode RewardCountry() const {
+        return sink.codes.empty() ? ECountryCode::NONE : static_cast<ECountryCode>(sink.codes.back());
+    }
+    FakeLanguageSink sink;
+    foundationtest::ScopedService<LanguageSink> registered{&sink};
 };
 
 TEST_F(LocaleManagerTest, FirstStartUsesTheSystemLanguageAndStoresNothing) {
@@ -65,6 +80,32 @@ TEST_F(LocaleManagerTest, SetLanguageNormalisesTheNameStoresTheChoiceAndWinsNext
     Restart();
     engine::Device::SetSystemLanguage(SystemLanguage::Russian);
     EXPECT_EQ(LocaleManager::t("hello"), "你好");
+}
+
+TEST_F(LocaleManagerTest, EverySelectionTellsTheRewardLayerOnce) {
+    const auto ru = static_cast<std::int32_t>(ECountryCode::RU);
+    const auto ar = static_cast<std::int32_t>(ECountryCode::AR);
+    LocaleManager::setLanguage("russian");
+    LocaleManager::setLanguage("ES-MX");
+    EXPECT_EQ(sink.codes, (std::vector<std::int32_t>{ru, ar}));
+    // The first lookup starts the manager, which selects the saved choice once more; later ones
+    // select nothing.
+    EXPECT_EQ(LocaleManager::t("hello"), "Hola");
+    EXPECT_EQ(LocaleManager::t("hello"), "Hola");
+    EXPECT_EQ(sink.codes, (std::vector<std::int32_t>{ru, ar, ar}));
+}
+
+TEST_F(LocaleManagerTest, WithoutASinkTheLanguageIsStillChosenAndTheGapIsWarned) {
+    for (bool registeredButGone : {false, true}) {
+        Restart();
+        ServiceSlot<LanguageSink>::Clear();
+        if (registeredButGone) ServiceSlot<LanguageSink>::Register([]() -> LanguageSink* { return nullptr; });
+        engine::LogCapture log;
+        LocaleManager::setLanguage("portuguese");
+        EXPECT_EQ(LocaleManager::t("hello"), "Olá") << registeredButGone;
+        EXPECT_TRUE(log.Contains(LocaleManager::kNoLanguageSink)) << registeredButGone;
+    }
+    EXPECT_TRUE(sink.codes.empty());
 }
 
 TEST_F(LocaleManagerTest, LookupsFallBackToTheDefaultLanguageThenTheKey) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,12 +13,15 @@
 #include "engine/ui/Text.h"
 #include "engine/world/TextMesh.h"
 #include "foundation/LocaleTestUtil.h"
+#include "foundation/ServiceFakes.h"
+#include "foundation/locale/CurrencySource.h"
 #include "foundation/locale/LocaleManager.h"
 #include "foundation/locale/LocalizeSprite.h"
 #include "foundation/locale/langSelect.h"
 #include "foundation/locale/localize.h"
 #include "foundation/locale/localizeCountryImg.h"
 #include "foundation/util/GameLog.h"
+#include "shell/ShellServicesScope.h"
 #include "shell/sdk/SDKManager.h"
 
 namespace {
@@ -27,6 +31,8 @@ using engine::RectTransform;
 
 class LocalizeComponentsTest : public foundationtest::LocaleTest {
 protected:
+    shelltest::ShellServicesScope shellServices;
+
     template <class T>
     static T* MakeUi(const char* name, GameObject** out = nullptr) {
         GameObject* object = GameObject::CreateWith<RectTransform>(name);
@@ -87,6 +93,22 @@ TEST_F(LocalizeComponentsTest, CountryImageShowsTheChildOfTheCountryCode) {
     holder->AddComponent<localizeCountryImg>();
     EXPECT_FALSE(holder->transform()->GetChild(0)->gameObject()->activeSelf());
     EXPECT_TRUE(holder->transform()->GetChild(1)->gameObject()->activeSelf());  // the default "US"
+    EXPECT_FALSE(holder->transform()->GetChild(2)->gameObject()->activeSelf());
+}
+
+TEST_F(LocalizeComponentsTest, CountryImageFollowsTheRegisteredCurrencySource) {
+    struct Brazil : CurrencySource {
+        std::string GetCountryCode() const override { return "BR"; }
+        float GetCurrency(std::int64_t) const override { return 0.f; }
+        std::string GetCurrencySymbol() const override { return "R$"; }
+        std::string GetCurrencyFmt() const override { return "0.00"; }
+    } brazil;
+    foundationtest::ScopedService<CurrencySource> registered(&brazil);
+    GameObject* holder = GameObject::Create("Flags");
+    for (const char* name : {"US", "BR", "ID"}) GameObject::Create(name, holder->transform());
+    holder->AddComponent<localizeCountryImg>();
+    EXPECT_FALSE(holder->transform()->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(holder->transform()->GetChild(1)->gameObject()->activeSelf());
     EXPECT_FALSE(holder->transform()->GetChild(2)->gameObject()->activeSelf());
 }
 

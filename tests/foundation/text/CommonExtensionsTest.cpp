@@ -16,7 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 #include "foundation/FoundationTestUtil.h"
+#include "foundation/ServiceFakes.h"
+#include "foundation/locale/CurrencySource.h"
 #include "foundation/text/CommonExtensions.h"
+#include "shell/ShellServicesScope.h"
 #include "shell/sdk/SDKManager.h"
 
 using CE = CommonExtensions;
@@ -142,7 +145,10 @@ TEST(CommonExtensionsTest, Log2JoinsValuesWithNullText) {
     EXPECT_EQ(log.Entries()[0].message, "spin 3 null 1.5 True");
 }
 
-class CommonExtensionsSceneTest : public foundationtest::FoundationTest {};
+class CommonExtensionsSceneTest : public foundationtest::FoundationTest {
+protected:
+    shelltest::ShellServicesScope shellServices;
+};
 
 TEST_F(CommonExtensionsSceneTest, CashTextsWithoutAndWithTheSdkManager) {
     EXPECT_EQ(CE::CurrencyFmt(12345), CE::kPadText);
@@ -153,6 +159,30 @@ TEST_F(CommonExtensionsSceneTest, CashTextsWithoutAndWithTheSdkManager) {
     EXPECT_EQ(CE::CurrencyFmt(12345), "1.24");
     EXPECT_EQ(CE::Fmt(std::int64_t{20000}, CE::kFmtCash), "2.00");
     EXPECT_EQ(CE::Fmt(20000.9f, CE::kFmtCash), "2.00");
+}
+
+// Answers with whole amounts in a currency without small units; records the coins asked about.
+class WholeAmountCurrency : public CurrencySource {
+public:
+    std::string GetCountryCode() const override { return "ID"; }
+    float GetCurrency(std::int64_t gold) const override {
+        asked.push_back(gold);
+        return static_cast<float>(gold) * 2.f;
+    }
+    std::string GetCurrencySymbol() const override { return "Rp"; }
+    std::string GetCurrencyFmt() const override { return "0"; }
+    mutable std::vector<std::int64_t> asked;
+};
+
+TEST_F(CommonExtensionsSceneTest, CashTextsComeFromTheRegisteredCurrencySource) {
+    WholeAmountCurrency currency;
+    foundationtest::ScopedService<CurrencySource> registered(&currency);
+    EXPECT_EQ(CE::CurrencyFmt(12), "Rp24");
+    EXPECT_FLOAT_EQ(CE::Currency(7), 14.f);
+    EXPECT_EQ(currency.asked, (std::vector<std::int64_t>{12, 7}));
+    ServiceSlot<CurrencySource>::Register([]() -> CurrencySource* { return nullptr; });  // registered, gone
+    EXPECT_EQ(CE::CurrencyFmt(12), CE::kPadText);
+    EXPECT_EQ(CE::Currency(12), 0.f);
 }
 
 TEST_F(CommonExtensionsSceneTest, TransformShortcuts) {

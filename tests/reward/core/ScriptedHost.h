@@ -1,40 +1,36 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
+#include "engine/host/ScriptedHost.h"
 #include "reward/core/JavaHost.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/SDKGaming.h"
 
 namespace rewardtest {
 
-// The Android host as a test sees it: every call is recorded; nothing answers by itself. A method
-// named in failing throws.
-class ScriptedHost : public JavaHost {
+// The Android host as a test sees it: the engine's scripted host with the host's current activity,
+// answering SDKGaming. A method named in failing throws.
+class ScriptedHost : public engine::ScriptedHost {
 public:
-    struct Call {
-        std::string className;
-        std::string method;
-        std::vector<JavaValue> args;
-    };
     static constexpr std::string_view kActivity = "activity#1";
 
-    JavaValue GetStatic(std::string_view, std::string_view) override { return JavaObject{std::string(kActivity)}; }
+    ScriptedHost() {
+        SetField(PlatformUtilAndroid::kActivityClassName, PlatformUtilAndroid::kCurrentActivityField,
+                 JavaObject{std::string(kActivity)});
+        SetReceiver(std::string(SDKGaming::kHostObjectName), std::string(SDKGaming::kCallBackMessage));
+    }
     JavaValue CallStatic(std::string_view className, std::string_view methodName,
                          const std::vector<JavaValue>& args) override {
-        calls.push_back({std::string(className), std::string(methodName), args});
-        if (methodName == failing) throw std::runtime_error("no such method");
-        return {};
+        if (!failing.empty() && methodName == failing) {
+            calls.push_back({std::string(className), std::string(methodName), args});
+            throw CallError("no such method");
+        }
+        return engine::ScriptedHost::CallStatic(className, methodName, args);
     }
     // The callback id passed last.
-    std::string LastId() const {
-        if (calls.empty() || calls.back().args.empty()) return {};
-        const auto* id = std::get_if<std::string>(&calls.back().args.back());
-        return id ? *id : std::string();
-    }
+    std::string LastId() const { return calls.empty() ? std::string() : LastText(calls.back()); }
 
-    std::vector<Call> calls;
     std::string failing;
 };
 

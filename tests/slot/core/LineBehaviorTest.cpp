@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/world/TextMesh.h"
+#include "shell/ShellServicesScope.h"
 #include "shell/blocks/BlockSlot.h"
 #include "slot/core/EvaluationFixture.h"
 #include "slot/core/RayCaster.h"
@@ -29,6 +30,7 @@ protected:
     static bool Shown(const LineBehavior* line) {
         return line->winText() && line->winText()->gameObject()->activeSelf();
     }
+    shelltest::ShellServicesScope shellServices;
 };
 
 TEST_F(LineBehaviorTest, AWinningLineLabelsItsPayTimesTheShellsBetLevel) {

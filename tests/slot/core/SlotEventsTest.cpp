@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "../presentation/WheelTestUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "foundation/ServiceFakes.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/locale/CurrencySource.h"
 #include "foundation/util/ResUtil.h"
+#include "shell/ShellServicesScope.h"
 #include "slot/SlotTestUtil.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/presentation/wheel/FortuneWheelInstantiator.h"
 #include "slot/presentation/wheel/Sector.h"
@@ -18,9 +26,34 @@ namespace {
 
 using VantorFW::FortuneWheelInstantiator;
 
+// Records the payouts with the gold they found.
+class FakePayout : public PayoutService {
+public:
+    void OnBonusPayout(engine::Vector3 at, std::string_view score) override {
+        payouts.push_back({at, std::string(score), PlayerData::I().Gold()});
+    }
+    struct Payout {
+        engine::Vector3 at;
+        std::string score;
+        double goldThen;
+    };
+    std::vector<Payout> payouts;
+};
+
+// Cash at a fixed rate of one unit per 100 coins, in reais.
+class FakeCurrency : public CurrencySource {
+public:
+    std::string GetCountryCode() const override { return "BR"; }
+    float GetCurrency(std::int64_t gold) const override { return static_cast<float>(gold) / 100.f; }
+    std::string GetCurrencySymbol() const override { return "R$"; }
+    std::string GetCurrencyFmt() const override { return "0.00"; }
+};
+
 // A hub on a wheel instantiator whose template is an eight-sector wheel.
 class SlotEventsTest : public slottest::SlotTest {
 protected:
+    shelltest::ShellServicesScope shellServices;
+
     void SetUp() override {
         SlotTest::SetUp();
         engine::GameObject* holder = engine::GameObject::Create("Templates");
@@ -89,6 +122,39 @@ TEST_F(SlotEventsTest, WheelResultPaysItsCoinsOnce) {
     instantiator->SpinResultEvent.Invoke(0, false);
     Frames(120);
     EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 100.0 + results[0]);
+}
+
+TEST_F(SlotEventsTest, LandedWheelCoinsGoToThePayoutServiceAsACashScore) {
+    FakePayout payout;
+    FakeCurrency currency;
+    foundationtest::ScopedService<PayoutService> registeredPayout(&payout);
+    foundationtest::ScopedService<CurrencySource> registeredCurrency(&currency);
+    hub->ShowFortuneWheel();
+    Frames(600);  // the wheel's own spin pays first
+    ASSERT_EQ(payout.payouts.size(), 1u);
+    payout.payouts.clear();
+    ASSERT_TRUE(instantiator->fortuneWheel);
+    PlayerData::I().SetGold(100.0);
+    instantiator->SpinResultEvent.Invoke(250, false);
+    Frames(120);
+    ASSERT_EQ(payout.payouts.size(), 1u);
+    EXPECT_EQ(payout.payouts[0].score, "+R$2.50");
+    EXPECT_DOUBLE_EQ(payout.payouts[0].goldThen, 350.0);  // paid before the score shows
+    EXPECT_FLOAT_EQ(payout.payouts[0].at.x, 2.f + SlotEvents::kScoreOffsetX);
+    EXPECT_FLOAT_EQ(payout.payouts[0].at.y, 5.f + SlotEvents::kScoreOffsetY);
+}
+
+TEST_F(SlotEventsTest, WithoutAPayoutServiceTheCoinsArePaidAndTheScoreSkipped) {
+    ServiceSlot<PayoutService>::Clear();
+    hub->ShowFortuneWheel();
+    Frames(600);
+    ASSERT_TRUE(instantiator->fortuneWheel);
+    PlayerData::I().SetGold(100.0);
+    engine::LogCapture log;
+    instantiator->SpinResultEvent.Invoke(250, false);
+    Frames(120);
+    EXPECT_DOUBLE_EQ(PlayerData::I().Gold(), 350.0);
+    EXPECT_TRUE(log.Contains(SlotEvents::kNoPayoutService));
 }
 
 TEST_F(SlotEventsTest, AWheelOpenedByAnotherFeatureIsNotPaidHere) {

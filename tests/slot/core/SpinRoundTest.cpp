@@ -2,6 +2,7 @@
 // hooks and blocks, played by clicks as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -9,15 +10,18 @@
 
 #include "EvaluationFixture.h"
 #include "engine/Log.h"
+#include "foundation/ServiceFakes.h"
 #include "foundation/data/LevelConfig.h"
 #include "foundation/events/CommonEvents.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/GameEvents.h"
+#include "shell/ShellServicesScope.h"
 #include "shell/blocks/BlockDouble.h"
 #include "shell/blocks/BlockSlot.h"
 #include "shell/sdk/SDKManager.h"
 #include "slot/core/CoinMath.h"
 #include "slot/core/HoldFeature.h"
+#include "slot/core/MachineServices.h"
 #include "slot/core/MegaWinCfg.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotPlayer.h"
@@ -55,8 +59,45 @@ void OnFreeGamesEnd(int spins) { Note("FreeGamesEnd " + std::to_string(spins)); 
 void OnFreeGamesBegin() { Note("FreeGamesBegin"); }
 void OnWinShowEnd() { Note("WinShowEnd"); }
 
+// The screen around the machine: records the hooks and bet checks in order; the waits follow the
+// flags.
+class FakeScreen : public SlotBlockService,
+                   public DoubleService,
+                   public CollectService,
+                   public ScatterService,
+                   public SpinHookService {
+public:
+    float CurrentBetLevel() const override { return 1.f; }
+    bool IsAnimating() const override { return animating; }
+    void ValidateBetLevel(bool validateDropdownOnly) override {
+        calls.push_back(std::string("validate ") + (validateDropdownOnly ? "dropdown" : "all"));
+    }
+    bool IsDoubling() const override { return doubling; }
+    bool IsCollecting() const override { return collecting; }
+    bool IsPanelOpen() const override { return false; }
+    void OnSpinClick(bool tutorial) override { calls.push_back(std::string("click") + (tutorial ? " tutorial" : "")); }
+    void OnSpinFinish(bool win) override { calls.push_back(std::string("finish ") + (win ? "win" : "loss")); }
+
+    bool animating = false;
+    bool doubling = false;
+    bool collecting = false;
+    std::vector<std::string> calls;
+};
+
+// The fake registered as every one of the machine's screen services, for one test.
+struct RegisteredScreen {
+    FakeScreen screen;
+    foundationtest::ScopedService<SlotBlockService> slotBlock{&screen};
+    foundationtest::ScopedService<DoubleService> doubling{&screen};
+    foundationtest::ScopedService<CollectService> collect{&screen};
+    foundationtest::ScopedService<ScatterService> scatter{&screen};
+    foundationtest::ScopedService<SpinHookService> hook{&screen};
+};
+
 class SpinRoundTest : public evaltest::EvaluationTest {
 protected:
+    shelltest::ShellServicesScope shellServices;
+
     void TearDown() override {
         EventCenter::Unregister(GameEvents::kWinShowBegin, &OnWinShowBegin);
         EventCenter::Unregister(GameEvents::kSpinResult, &OnSpinResult);
@@ -245,6 +286,47 @@ TEST_F(SpinRoundTest, AutoSpinsStopAtTheirCountAndAManualStopSpinStopsOnItsTarge
     EXPECT_EQ(PlayerData::I().SlotRotateCount(), 2);  // manual-stop spins are neither counted nor forced
     for (int r = 0; r < Machine::kReels; ++r)
         EXPECT_EQ(m.reels[static_cast<std::size_t>(r)]->CurrOrderPosition(), slot->spinTargets()[r]);
+}
+
+TEST_F(SpinRoundTest, ALossTellsTheScreenServicesInOrderAndWaitsOutACollection) {
+    RegisteredScreen fake;
+    Boot({kLoss}, false);
+    fake.screen.collecting = true;
+    Click();
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click"}));
+    for (int i = 0; i < 60 * 5 && events.empty(); ++i) Frames(1);
+    Frames(60 * 2);
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click"}));  // held by the collection
+    fake.screen.collecting = false;
+    ASSERT_TRUE(RunUntil("LooseState"));
+    Frames(60 * 3);
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click", "finish loss", "validate all"}));
+}
+
+TEST_F(SpinRoundTest, AWinIsDoubledByTheDoubleServiceAndWaitsOutTheSlotBlock) {
+    RegisteredScreen fake;
+    Boot({kCoinWin}, false);
+    fake.screen.doubling = true;
+    fake.screen.animating = true;
+    Click();
+    for (int i = 0; i < 60 * 30 &&
+                    std::find_if(events.begin(), events.end(),
+                                 [](const std::string& e) { return e.rfind("WinCoinsShown", 0) == 0; }) == events.end();
+         ++i)
+        Frames(1);
+    const std::int64_t base = win->GetWinCoins() * win->GetPayMultiplier();
+    const auto level = static_cast<std::int64_t>(controls->BetLevel());
+    EXPECT_NE(std::find(events.begin(), events.end(), "WinCoinsShown " + std::to_string(2 * base * level) + " c-1 f-1"),
+              events.end())
+        << ::testing::PrintToString(events);
+    Frames(60 * 5);
+    EXPECT_EQ(std::find(events.begin(), events.end(), "WinShowEnd c-1 f-1"), events.end());  // the block animates
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click"}));
+    fake.screen.animating = false;
+    ASSERT_TRUE(RunUntil("FreeInputWinState"));
+    EXPECT_NE(std::find(events.begin(), events.end(), "WinShowEnd c-1 f-1"), events.end());
+    // Free spins were won: no finished-spin hook yet, but the bet is checked.
+    EXPECT_EQ(fake.screen.calls, (std::vector<std::string>{"click", "validate all"}));
 }
 
 TEST_F(SpinRoundTest, MissingShellNeighboursAreWarnedAboutNotFatal) {

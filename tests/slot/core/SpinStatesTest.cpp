@@ -10,11 +10,14 @@
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/ServiceFakes.h"
 #include "foundation/data/LevelConfig.h"
 #include "foundation/locale/LocaleManager.h"
 #include "reward/core/JavaHost.h"
 #include "reward/core/SDKGaming.h"
+#include "shell/ShellServicesScope.h"
 #include "slot/SlotTestUtil.h"
+#include "slot/core/MachineServices.h"
 #include "slot/presentation/popups/GuiController.h"
 #include "slot/presentation/popups/WarningMessController.h"
 
@@ -46,8 +49,21 @@ public:
     std::vector<std::pair<std::string, std::string>> plays;
 };
 
+// The refill advert: records the placements asked for; the test settles their promises.
+class FakeRefillAdvert : public RefillAdvertService {
+public:
+    engine::Promise<bool> ShowVideo(std::string_view placement) override {
+        placements.emplace_back(placement);
+        return answers.emplace_back();
+    }
+    std::vector<std::string> placements;
+    std::vector<engine::Promise<bool>> answers;
+};
+
 class SpinStatesTest : public slottest::SlotTest {
 protected:
+    shelltest::ShellServicesScope shellServices;
+
     void SetUp() override {
         SlotTest::SetUp();
         LocaleManager::Reset();
@@ -341,6 +357,35 @@ TEST_F(SpinStatesTest, RefillThroughTheRewardedVideoGrantsOnlyAWatchedAdvert) {
     gaming->SDKCallBack(host->plays[1].second + "|close");
     EXPECT_EQ(Tokens(), 10);
     EXPECT_EQ(Current(), p.slot->iddleState);
+}
+
+TEST_F(SpinStatesTest, TheRefillAdvertIsAskedOfTheRegisteredServiceAndOnlyAWatchedOneRefills) {
+    FakeRefillAdvert advert;
+    foundationtest::ScopedService<RefillAdvertService> registered(&advert);
+    Boot();
+    PlayerData::I().SetMyDice(0);
+    p.ClickSpin();
+    ASSERT_EQ(advert.placements, (std::vector<std::string>{std::string(PreSpinState::kRefillPlacement)}));
+    EXPECT_EQ(Current(), p.slot->iddleState);
+    advert.answers[0].Resolve(false);
+    EXPECT_EQ(Tokens(), 0);
+    p.ClickSpin();
+    ASSERT_EQ(advert.placements.size(), 2u);
+    advert.answers[1].Resolve(true);
+    EXPECT_EQ(Tokens(), 10);
+    EXPECT_EQ(Current(), p.slot->iddleState);
+}
+
+TEST_F(SpinStatesTest, WithoutARefillAdvertServiceTheMachineWarnsAndStaysIdle) {
+    ServiceSlot<RefillAdvertService>::Clear();
+    Boot();
+    PlayerData::I().SetMyDice(0);
+    engine::LogCapture log;
+    p.ClickSpin();
+    EXPECT_TRUE(log.Contains(PreSpinState::kNoRefillAdvert));
+    EXPECT_EQ(Current(), p.slot->iddleState);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(p.slot->spinCount(), 0u);
 }
 
 TEST_F(SpinStatesTest, InAutoModeAWatchedRefillRetriesFromIdle) {

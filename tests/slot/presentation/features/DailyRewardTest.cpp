@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -294,6 +295,36 @@ TEST_F(DailyRewardTest, AClaimableDaySurvivesARestartUntilItIsPaid) {
     const double after = PlayerData::I().Gold();
     controller->ApplyReward(&controller->Rewards()[0]);
     EXPECT_EQ(PlayerData::I().Gold(), after);
+}
+
+TEST_F(DailyRewardTest, WithoutAWalletAClaimIsRefusedAndTheDayStaysClaimable) {
+    StoreCounter(2);
+    StoreTimer(25, 1, 0.5);
+    DailyRewardController* controller = Controller(7);
+    Frames(1);
+    ASSERT_EQ(controller->RewardDay(), 2);
+
+    engine::Destroy(SlotPlayer::Instance()->gameObject());
+    Frames(1);
+    ASSERT_EQ(SlotPlayer::Instance(), nullptr);
+    engine::LogCapture log;
+    controller->ApplyReward(&controller->Rewards()[2]);
+    EXPECT_TRUE(log.Contains(DailyRewardController::kNoWalletLog));
+    EXPECT_EQ(controller->RewardDay(), 2);
+    EXPECT_EQ(engine::Prefs::GetInt(DailyRewardController::kRewardDayKey, -1), 2);
+
+    // Once a wallet is there the day pays, once.
+    engine::GameObject* wallet = Make("Player");
+    wallet->SetActive(false);
+    wallet->AddComponent<SlotPlayer>()->saveData = false;
+    wallet->SetActive(true);
+    Frames(1);
+    const double before = PlayerData::I().Gold();
+    controller->ApplyReward(&controller->Rewards()[2]);
+    EXPECT_EQ(PlayerData::I().Gold(), before + 300.0);
+    EXPECT_EQ(controller->RewardDay(), -1);
+    controller->ApplyReward(&controller->Rewards()[2]);
+    EXPECT_EQ(PlayerData::I().Gold(), before + 300.0);
 }
 
 TEST_F(DailyRewardTest, ASecondControllerRemovesItself) {

@@ -269,6 +269,41 @@ TEST_F(DailySpinControllerTest, AWheelOpenedByAnotherFeatureIsNeitherPaidNorTake
     }
 }
 
+TEST_F(DailySpinControllerTest, WithoutAWalletTheSpinIsNotUsedUp) {
+    DailySpinController* daily = MakeController(0, 1);
+    Frames(1);
+    Seconds(61.0);
+    ASSERT_TRUE(DailySpinController::HaveDailySpin());
+    engine::Destroy(SlotPlayer::Instance()->gameObject());
+    Frames(1);
+    ASSERT_EQ(SlotPlayer::Instance(), nullptr);
+
+    engine::LogCapture log;
+    daily->OpenSpinGame();
+    ASSERT_NE(inst->MiniGame(), nullptr);
+    for (int f = 0; f < 600 && !log.Contains(DailySpinController::kNoWalletLog); ++f) Frames(1);
+    EXPECT_TRUE(log.Contains(DailySpinController::kNoWalletLog));
+    EXPECT_TRUE(DailySpinController::HaveDailySpin());
+    EXPECT_FALSE(daily->IsWork()) << "no new period for an unpaid spin";
+    EXPECT_FALSE(GlobalTimer::Exist(kName));
+    EXPECT_FALSE(inst->MiniGame()->spinButton->interactable);
+
+    // Closed, and spun again once there is a wallet: paid once, and the next period starts.
+    daily->CloseSpinGame();
+    RunWheel();
+    engine::GameObject* wallet = Make("Player");
+    wallet->SetActive(false);
+    wallet->AddComponent<SlotPlayer>()->saveData = false;
+    wallet->SetActive(true);
+    Frames(1);
+    const double gold = PlayerData::I().Gold();
+    daily->OpenSpinGame();
+    for (int f = 0; f < 600 && DailySpinController::HaveDailySpin(); ++f) Frames(1);
+    EXPECT_FALSE(DailySpinController::HaveDailySpin());
+    EXPECT_EQ(PlayerData::I().Gold(), gold + 300.0);
+    EXPECT_TRUE(daily->IsWork());
+}
+
 TEST_F(DailySpinControllerTest, TheEndOfThePeriodLeavesAnotherFeaturesWheelBlocked) {
     MakeController(0, 1);
     Frames(1);
