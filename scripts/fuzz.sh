@@ -91,15 +91,20 @@ for name in "${targets[@]}"; do
 done
 wait || true
 
+# The number in the last line of log matching pattern ("name: number"); empty when none.
+last_number() {
+  { grep -o "$1" "$2" || true; } | tail -n 1 | awk '{print $NF}'
+}
+
 failed=0
 printf '%-14s %14s %10s %8s %8s %8s  %s\n' target executions exec/s cov features crashes result
 for name in "${targets[@]}"; do
   log=$out/logs/$name.log
   status=$(cat "$out/logs/$name.status" 2>/dev/null || echo missing)
-  execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -n 1 | awk '{print $2}')
-  speed=$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | tail -n 1 | awk '{print $2}')
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | awk '{print $2}')
-  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | awk '{print $2}')
+  execs=$(last_number 'stat::number_of_executed_units: [0-9]*' "$log")
+  speed=$(last_number 'stat::average_exec_per_sec: [0-9]*' "$log")
+  cov=$(last_number 'cov: [0-9]*' "$log")
+  ft=$(last_number 'ft: [0-9]*' "$log")
   # Each crash, hang, leak or memory blow-up leaves one input behind.
   crashes=$(grep -c 'Test unit written to' "$log" || true)
   result=ok

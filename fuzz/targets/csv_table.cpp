@@ -26,14 +26,17 @@ void ReadSections() {
     }
 }
 
+// Header cells are column names as split, not cleaned: they are written bare. Data cells are
+// quoted where they hold a separator.
 std::string WriteBack(const std::vector<CsvRow>& rows, const std::vector<std::string>& columns) {
     std::string text;
-    for (const CsvRow& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             if (i > 0) text += CsvTableReader::kCellSeparator;
-            auto cell = row.find(columns[i]);
-            const std::string value = cell == row.end() ? std::string() : cell->second;
-            text += CsvTableReader::kQuote + value + CsvTableReader::kQuote;
+            auto cell = rows[r].find(columns[i]);
+            const std::string value = cell == rows[r].end() ? std::string() : cell->second;
+            const bool quote = r > 0 && value.find(CsvTableReader::kCellSeparator) != std::string::npos;
+            text += quote ? CsvTableReader::kQuote + value + CsvTableReader::kQuote : value;
         }
         text += '\n';
     }
