@@ -91,9 +91,10 @@ for name in "${targets[@]}"; do
 done
 wait || true
 
-# The number in the last line of log matching pattern ("name: number"); empty when none.
+# The number after the last label in log ("label: number", libFuzzer pads some with spaces);
+# empty when none.
 last_number() {
-  { grep -o "$1" "$2" || true; } | tail -n 1 | awk '{print $NF}'
+  { grep -oE "$1 *[0-9]+" "$2" || true; } | tail -n 1 | awk '{print $NF}'
 }
 
 failed=0
@@ -101,10 +102,10 @@ printf '%-14s %14s %10s %8s %8s %8s  %s\n' target executions exec/s cov features
 for name in "${targets[@]}"; do
   log=$out/logs/$name.log
   status=$(cat "$out/logs/$name.status" 2>/dev/null || echo missing)
-  execs=$(last_number 'stat::number_of_executed_units: [0-9]*' "$log")
-  speed=$(last_number 'stat::average_exec_per_sec: [0-9]*' "$log")
-  cov=$(last_number 'cov: [0-9]*' "$log")
-  ft=$(last_number 'ft: [0-9]*' "$log")
+  execs=$(last_number 'stat::number_of_executed_units:' "$log")
+  speed=$(last_number 'stat::average_exec_per_sec:' "$log")
+  cov=$(last_number 'cov:' "$log")
+  ft=$(last_number 'ft:' "$log")
   # Each crash, hang, leak or memory blow-up leaves one input behind.
   crashes=$(grep -c 'Test unit written to' "$log" || true)
   result=ok

@@ -1,6 +1,7 @@
 // JSON mapping into records (the engine's JSON copy): every input is read as each record type the
-// game reads from JSON text: pay tables, reel strips, the spreadsheet-import tables. A record that
-// reads without error is written, read again and written again: both writes must be equal.
+// game reads from JSON text: pay tables, reel strips, the spreadsheet-import tables, the login
+// information and the desktop host's settings. A record that reads without error is written, read
+// again and written again: both writes must be equal.
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "foundation/data/JsonArrayHelper.h"
 #include "foundation/locale/t_country_currency.h"
 #include "fuzz/FuzzSupport.h"
+#include "reward/core/LocalHost.h"
+#include "reward/core/LoginInfo.h"
 #include "reward/core/QoCountry.h"
 #include "reward/core/QoLanguages.h"
 #include "slot/core/ListWrapper.h"
@@ -40,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAs<QoCountry>(json);
     ReadAs<QoLanguages>(json);
     ReadAs<t_country_currency>(json);
+    ReadAs<LoginInfo>(json);
+    ReadAs<LocalHostSettings>(json);
     if (auto items = JsonArrayHelper::FromJson<int>(JsonArrayHelper::FixArrayJson(json))) {
         const auto again = JsonArrayHelper::FromJson<int>(JsonArrayHelper::ToJson(*items));
         fuzz::Check(again && *again == *items, "a wrapped array does not read back equal");
