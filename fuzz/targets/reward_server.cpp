@@ -5,7 +5,8 @@
 //     @{"deviceId":"other"}                      header: "@" + members over the player's header,
 //                                                 signed again; empty: none; else sent as it is
 //     {"amount":1,"type":"invitation"}           body: the rest
-// Every answer must be the reply envelope; outside input must never reach an internal error.
+// Every answer must be the reply envelope, outside input must never reach an internal error, and
+// money moves only as an accepted answer says.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,12 @@ constexpr std::uint32_t kSeed = 7;
 constexpr std::string_view kRequestSeparator = "\n===\n";
 constexpr std::size_t kMaxRequests = 4;
 constexpr char kResign = '@';
+constexpr const char* kDetailMember = "userCoinDetail";
+constexpr const char* kBeforeMember = "beforeCoin";
+constexpr const char* kActualMember = "actualCoin";
+constexpr const char* kAmountMember = "amount";
+constexpr std::string_view kSubtractSuffix = "/coin/sub";
+constexpr std::string_view kWithdrawSuffix = "/server/withdraw";
 constexpr int kHttpInternal = 500;
 constexpr int kHttpOk = 200;
 constexpr int kHttpNoContent = 204;
@@ -99,6 +106,28 @@ httplib::Request Parse(std::string_view text, const json& playerHeader) {
     return request;
 }
 
+// Money moves the way an accepted answer says: an add never lowers a wallet, a subtraction never
+// raises it or takes it below zero, and a withdrawal pays out a real, bounded amount.
+void CheckMoney(const httplib::Request& request, const Answer& answer) {
+    const json& body = answer.body;
+    if (body["status"] != 0 || !body["data"].is_object()) return;
+    const json& data = body["data"];
+    const std::string where = request.path + "\n  " + request.body + "\n  " + data.dump();
+    if (data.contains(kDetailMember) && data[kDetailMember].is_object()) {
+        const double before = data[kDetailMember].value(kBeforeMember, 0.0);
+        const double after = data[kDetailMember].value(kActualMember, 0.0);
+        if (request.path.ends_with(kSubtractSuffix)) {
+            fuzz::Check(after <= before && after >= 0, "a subtraction does not take coins", where);
+        } else {
+            fuzz::Check(after >= before, "an add takes coins", where);
+        }
+    }
+    if (request.path.ends_with(kWithdrawSuffix)) {
+        const double amount = data.value(kAmountMember, 0.0);
+        fuzz::Check(amount > 0 && amount <= rewardserver::kMaxRequestAmount, "a withdrawal of no real amount", where);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -128,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = text.find(kRequestSeparator);
         const httplib::Request request = Parse(text.substr(0, end), playerHeader);
         const std::size_t logged = server.RequestLog().size();
-        Send(server, request);
+        CheckMoney(request, Send(server, request));
         fuzz::Check(server.RequestLog().size() == logged + 1, "a request is not logged once");
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + kRequestSeparator.size());
     }
