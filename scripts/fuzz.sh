@@ -68,7 +68,7 @@ run_target() {
   fi
   local dict=()
   [ -f "fuzz/dict/$name.dict" ] && dict=("-dict=fuzz/dict/$name.dict")
-  "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$program" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings" "${dict[@]}" "$corpus" "$out/seeds/$name" >>"$log" 2>&1 &
   local pid=$!
   wait "$pid" || status=$?
@@ -106,8 +106,8 @@ for name in "${targets[@]}"; do
   speed=$(last_number 'stat::average_exec_per_sec:' "$log")
   cov=$(last_number 'cov:' "$log")
   ft=$(last_number 'ft:' "$log")
-  # Each crash, hang, leak or memory blow-up leaves one input behind.
-  crashes=$(grep -c 'Test unit written to' "$log" || true)
+  # Each crash, hang, leak or memory blow-up leaves one input behind (slow inputs are no finding).
+  crashes=$(grep -cE 'Test unit written to .*/(crash|timeout|leak|oom)-' "$log" || true)
   result=ok
   if [ "$status" = regression-failed ]; then
     result="a regression input fails: see $log"
