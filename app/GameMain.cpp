@@ -5,13 +5,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include <iostream>
 
+#include "app/DesktopHost.h"
 #include "app/SpinRunner.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -24,10 +24,11 @@
 #include "engine/Time.h"
 #include "engine/system/DesktopIdentity.h"
 #include "foundation/data/PlayerData.h"
-#include "reward/core/JavaHost.h"
+#include "foundation/panels/PanelManager.h"
 #include "reward/core/LocalHost.h"
-#include "reward/core/LocalHostHttp.h"
 #include "shell/ShellServices.h"
+#include "shell/ViewManager.h"
+#include "shell/panels/PanelGame.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -40,7 +41,6 @@ constexpr std::string_view kSpinsFlag = "--spins";
 constexpr std::string_view kSeedFlag = "--seed";
 constexpr std::string_view kHelpFlag = "--help";
 constexpr const char* kFirstScene = "Boot";
-constexpr const char* kMachineScene = "Slot";
 constexpr const char* kUsage =
     "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
     "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
@@ -50,8 +50,9 @@ constexpr const char* kNeedsValue = " needs a value";
 constexpr const char* kNeedsZeroOrMore = " needs a whole number of 0 or more";
 constexpr const char* kNeedsOneOrMore = " needs a whole number of 1 or more";
 constexpr const char* kNeedsSeed = " needs a whole number from 0 to 4294967295";
-constexpr const char* kNoMachine = "The scene holds no slot machine: ";
-constexpr int kStartFrames = 2;
+constexpr const char* kNoGamePanel = "The game panel with its machine did not open in scene ";
+// The loading page needs ten frames once the reward layer has answered; a few seconds bound it.
+constexpr int kBootFrameLimit = 60 * 10;
 constexpr const char* kSceneFailed = "The first scene could not be loaded: ";
 constexpr const char* kStarted = "Game started with scene ";
 constexpr int kExitOk = 0;
@@ -61,6 +62,11 @@ constexpr int kExitStalled = 3;
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+bool GameReady() {
+    const PanelModule::Ptr main = PanelManager::MainModule();
+    return PanelGame::Instance() && main && main->name == ViewManager::kGame && SlotController::CurrentSlot();
+}
 void OnSignal(int) { stopRequested = 1; }
 
 struct Options {
@@ -134,22 +140,20 @@ int GameMain(int argc, char** argv) {
         return kExitUsage;
     }
     const bool spinRun = options.spins > 0;
-    if (options.scene.empty()) options.scene = spinRun ? kMachineScene : kFirstScene;
+    if (options.scene.empty()) options.scene = kFirstScene;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
     engine::DesktopIdentity::Apply();
-    // No phone host on the desktop: the local host answers the reward layer's bridge calls.
-    if (!JavaHost::Current()) {
-        auto host = std::make_shared<LocalHost>(LocalHostSettings::Load());
-        // With a reward server set, logins go to it; otherwise they are answered from the settings.
-        if (const std::string& server = host->settings().rewardServerHost; !server.empty()) {
-            host->SetLoginService(
-                LocalHostHttp::LoginService(std::make_shared<LocalHostHttp>(server, host->settings().loginTimeoutMs)));
-        }
-        JavaHost::Attach(host);
-    }
     // A spin run plays a new player (nothing stored) unless a data folder is given, so a seed
-    // always gives the same run.
-    if (spinRun && options.dataDir.empty()) engine::Prefs::UseInMemory();
+    // always gives the same run; the reward server then keeps nothing either.
+    const bool keepNothing = spinRun && options.dataDir.empty();
+    if (keepNothing) engine::Prefs::UseInMemory();
+    // No phone host on the desktop: the local host answers the reward layer's bridge calls, and
+    // logs in at the reward server the game starts (unless the settings name another).
+    DesktopHost::Options hostOptions;
+    if (!keepNothing && engine::Files::EnsureDataFolder().ok) {
+        hostOptions.dataFile = (engine::Files::PersistentDataPath() / DesktopHost::kDataFile).string();
+    }
+    const DesktopHost desktopHost(LocalHostSettings::Load(), hostOptions);
     if (spinRun) PlayerData::I().Load();
     if (spinRun) engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
     if (!options.assetDir.empty()) {
@@ -169,9 +173,11 @@ int GameMain(int argc, char** argv) {
     engine::Log::Info(std::string(kStarted) + options.scene);
 
     if (spinRun) {
-        for (int i = 0; i < kStartFrames; ++i) engine::Engine::Tick(kFrameSeconds);
-        if (!SlotController::CurrentSlot()) {
-            engine::Log::Error(std::string(kNoMachine) + options.scene);
+        // The run plays the game as it boots: loading page, home page, then the game panel, which
+        // binds the blocks around the machine.
+        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        if (!GameReady()) {
+            engine::Log::Error(std::string(kNoGamePanel) + options.scene);
             engine::Engine::Reset();
             return kExitNoScene;
         }

@@ -3,10 +3,13 @@
 //   --frames N      run N frames of 1/60 s as fast as possible, then exit (headless runs, CI)
 //   --data-dir DIR  folder of the saved state (default: the per-user data folder)
 //   --assets DIR    folder of the shipped assets (default: the build's asset folder)
-//   --scene NAME    first scene to load (default: the boot scene; the machine scene with --spins)
-//   --spins N       play N paid auto-spins of the machine headless and accelerated, print a line per
-//                   spin and a summary, then exit; a new player unless --data-dir is given
+//   --scene NAME    first scene to load (default: the boot scene)
+//   --spins N       boot to the game panel, then play N paid auto-spins of its machine headless and
+//                   accelerated, print a line per spin and a summary, then exit; a new player unless
+//                   --data-dir is given
 //   --seed S        random seed of a spin run (default 1)
-// Exit codes: 0 done, 1 the first scene could not be loaded (or holds no machine), 2 bad command
-// line, 3 a spin run stalled before its spins were played.
+// Unless the host settings name a reward server, the game runs its own for the run (app/DesktopHost.h).
+// Exit codes: 0 done, 1 the first scene could not be loaded (or, for a spin run, its game panel
+// with the machine did not open), 2 bad command line, 3 a spin run stalled before its spins were
+// played.
 int GameMain(int argc, char** argv);

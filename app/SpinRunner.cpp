@@ -10,8 +10,7 @@
 #include "foundation/data/LevelConfig.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/GameEvents.h"
-#include "shell/blocks/BlockDouble.h"
-#include "shell/blocks/BlockSlot.h"
+#include "foundation/panels/PanelManager.h"
 #include "slot/core/JackPot.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
@@ -96,8 +95,11 @@ void OnWinCoinsShown(float, std::int64_t coins) {
     if (gTally) gTally->OnWinCoinsShown(coins);
 }
 
-// Taps the close of every open popup (free-games window, win messages).
+// Taps the close of every open popup: the machine's windows and the shell's panels (win panels,
+// free-spin result, scatter bonus, collected items).
 void AnswerPopUps() {
+    for (const PanelModule::Ptr& popup : PanelManager::Popups())
+        if (popup && popup->activeSelf()) PanelManager::ClosePanel(popup, true);
     GuiController* gui = GuiController::Instance();
     if (!gui || gui->HasNoPopUp()) return;
     for (PopUpsController* popup : gui->GetAllPopUps())
@@ -114,10 +116,6 @@ SpinRunSummary RunSpins(long spins, std::ostream& out) {
         none.finished = spins <= 0;
         return none;
     }
-    // Until the game shell's panel binds them, the run gives the machine the shell's slot and double
-    // blocks, so the bet is the shell's and wins are paid into the balance.
-    if (!BlockSlot::Instance()) BlockSlot::Bind(engine::GameObject::Create("BlockSlot"));
-    if (!BlockDouble::Instance()) BlockDouble::Bind(engine::GameObject::Create("BlockDouble"));
     Tally tally(slot, out);
     gTally = &tally;
     auto start = slot->StartSpinEvent.SubscribeScoped([&tally] { tally.OnStart(); });

@@ -15,6 +15,7 @@ struct SpinRunSummary {
     double Rtp() const { return totalBet > 0 ? static_cast<double>(totalWin) / static_cast<double>(totalBet) : 0.0; }
 };
 
-// Runs `spins` paid auto-spins on SlotController::CurrentSlot (the scene must be loaded and
-// started) and writes the per-spin lines and the summary to out. Returns the summary.
+// Runs `spins` paid auto-spins on SlotController::CurrentSlot (the game must have booted to its
+// game panel, whose blocks pay the wins) and writes the per-spin lines and the summary to out.
+// Returns the summary.
 SpinRunSummary RunSpins(long spins, std::ostream& out);

@@ -16,7 +16,6 @@ extern char** environ;
 namespace engine {
 namespace {
 
-constexpr const char* kOpener = "xdg-open";
 constexpr const char* kRefusedUrl = "OpenURL refused (only http and https addresses open): ";
 constexpr const char* kOpenerFailed = "OpenURL: the desktop opener could not be started for ";
 constexpr std::string_view kHttp = "http://";
@@ -38,18 +37,26 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 bool DesktopSystemBackend::OpenURL(const std::string& url) {
-    std::string program(kOpener);
+    ReapOpeners();
+    std::string program(opener_);
     std::string argument(url);
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ) != 0) {
+    if (posix_spawnp(&pid, opener_.c_str(), nullptr, nullptr, argv, environ) != 0) {
         Log::Warning(std::string(kOpenerFailed) + url);
         return false;
     }
-    // The opener hands over to the browser and exits; do not leave a zombie behind.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The opener hands over to the browser and exits later; it is collected by a later reap.
+    openers_.push_back(pid);
     return true;
+}
+
+void DesktopSystemBackend::ReapOpeners() {
+    std::erase_if(openers_, [](int pid) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        return done == pid || done < 0;
+    });
 }
 
 NetworkReachability DesktopSystemBackend::Reachability() const {

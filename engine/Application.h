@@ -24,12 +24,19 @@ public:
 // a clipboard kept in the process, reachability from the network interfaces that are up.
 class DesktopSystemBackend : public SystemBackend {
 public:
+    // opener: the program a link is handed to (looked up on PATH unless it has a slash).
+    explicit DesktopSystemBackend(std::string opener = "xdg-open") : opener_(std::move(opener)) {}
     bool OpenURL(const std::string& url) override;
+    // Collects openers that have exited; each OpenURL does this too, so none stays a zombie.
+    void ReapOpeners();
+    std::size_t RunningOpeners() const { return openers_.size(); }
     void SetClipboard(const std::string& text) override { clipboard_ = text; }
     std::string GetClipboard() const override { return clipboard_; }
     NetworkReachability Reachability() const override;
 
 private:
+    std::string opener_;
+    std::vector<int> openers_;  // process ids not yet collected
     std::string clipboard_;
 };
 

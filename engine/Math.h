@@ -32,6 +32,24 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+// Critically damped spring from current towards target; velocity (units per second) is carried
+// between calls. smoothTime and deltaTime in seconds. Never overshoots the target.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    if (deltaTime <= 0.f) return current;
+    const float omega = 2.f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0.f) == (output > target)) {
+        output = target;
+        velocity = 0.f;
+    }
+    return output;
+}
 }  // namespace math
 
 struct Vector2 {

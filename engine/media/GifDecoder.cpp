@@ -52,22 +52,17 @@ Texture Snapshot(const std::vector<Color32>& canvas, int width, int height) {
 }  // namespace
 
 MediaResult<GifAnimation> GifDecoder::Decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return MediaResult<GifAnimation>::Fail(std::string(kPrefix) + std::string(kEmpty));
+    using Result = MediaResult<GifAnimation>;
+    const auto fail = [](std::string_view reason) { return Result::Fail(std::string(kPrefix) + std::string(reason)); };
+    if (bytes.empty()) return fail(kEmpty);
     Reader reader{bytes};
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, Read, &error));
-    if (!gif) return MediaResult<GifAnimation>::Fail(ErrorText(error));
+    if (!gif) return Result::Fail(ErrorText(error));
     const int width = gif->SWidth;
     const int height = gif->SHeight;
-    if (!Texture::SizeAllowed(width, height)) {
-        return MediaResult<GifAnimation>::Fail(std::string(kPrefix) + std::string(kTooLarge));
-    }
-    if (DGifSlurp(gif.get()) != GIF_OK) return MediaResult<GifAnimation>::Fail(ErrorText(gif->Error));
-    if (gif->ImageCount <= 0) return MediaResult<GifAnimation>::Fail(std::string(kPrefix) + std::string(kNoFrames));
+    if (!Texture::SizeAllowed(width, height)) return fail(kTooLarge);
     const std::size_t canvasPixels = static_cast<std::size_t>(width) * height;
-    if (canvasPixels * static_cast<std::size_t>(gif->ImageCount) > Texture::kMaxPixels) {
-        return MediaResult<GifAnimation>::Fail(std::string(kPrefix) + std::string(kTooLarge));
-    }
 
     GifAnimation animation;
     animation.width = width;
@@ -75,31 +70,68 @@ MediaResult<GifAnimation> GifDecoder::Decode(std::span<const std::uint8_t> bytes
     const Color32 clear{0, 0, 0, 0};
     std::vector<Color32> canvas(canvasPixels, clear);
     std::vector<Color32> saved;
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        const SavedImage& image = gif->SavedImages[i];
-        GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-        DGifSavedExtensionToGCB(gif.get(), i, &control);
-        const ColorMapObject* colours = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-        if (!colours || !colours->Colors) {
-            return MediaResult<GifAnimation>::Fail(std::string(kPrefix) + std::string(kNoColours));
+    std::vector<GifPixelType> raster;
+    const GraphicsControlBlock noControl{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+    GraphicsControlBlock control = noControl;
+    // Record by record, so every frame's size is checked before its pixels are allocated.
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return Result::Fail(ErrorText(gif->Error));
+        if (type == TERMINATE_RECORD_TYPE) break;
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif.get(), &code, &block) == GIF_ERROR) return Result::Fail(ErrorText(gif->Error));
+            // The first byte of a block is its length; a malformed control block keeps the defaults.
+            if (code == GRAPHICS_EXT_FUNC_CODE && block &&
+                DGifExtensionToGCB(block[0], block + 1, &control) == GIF_ERROR) {
+                control = noControl;
+            }
+            while (block) {
+                if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) return Result::Fail(ErrorText(gif->Error));
+            }
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE) continue;
+        if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return Result::Fail(ErrorText(gif->Error));
+        const GifImageDesc& desc = gif->Image;
+        if (!Texture::SizeAllowed(desc.Width, desc.Height) ||
+            canvasPixels * (animation.frames.size() + 1) > Texture::kMaxPixels) {
+            return fail(kTooLarge);
+        }
+        const ColorMapObject* colours = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
+        if (!colours || !colours->Colors) return fail(kNoColours);
+        raster.assign(static_cast<std::size_t>(desc.Width) * desc.Height, 0);
+        const auto readRow = [&](int row) {
+            return DGifGetLine(gif.get(), &raster[static_cast<std::size_t>(row) * desc.Width], desc.Width) != GIF_ERROR;
+        };
+        if (desc.Interlace) {
+            // The four passes of an interlaced frame: first rows and steps.
+            constexpr int kFirst[] = {0, 4, 2, 1};
+            constexpr int kStep[] = {8, 8, 4, 2};
+            for (int pass = 0; pass < 4; ++pass) {
+                for (int row = kFirst[pass]; row < desc.Height; row += kStep[pass]) {
+                    if (!readRow(row)) return Result::Fail(ErrorText(gif->Error));
+                }
+            }
+        } else {
+            for (int row = 0; row < desc.Height; ++row) {
+                if (!readRow(row)) return Result::Fail(ErrorText(gif->Error));
+            }
         }
         if (control.DisposalMode == DISPOSE_PREVIOUS) saved = canvas;
 
         // The frame's rectangle, clipped to the canvas.
-        const GifImageDesc& desc = image.ImageDesc;
         const int left = std::max(desc.Left, 0);
         const int top = std::max(desc.Top, 0);
         const int right = std::min(desc.Left + desc.Width, width);
         const int bottom = std::min(desc.Top + desc.Height, height);
-        if (image.RasterBits) {
-            for (int y = top; y < bottom; ++y) {
-                for (int x = left; x < right; ++x) {
-                    const int index = image.RasterBits[static_cast<std::size_t>(y - desc.Top) * desc.Width +
-                                                       (x - desc.Left)];
-                    if (index == control.TransparentColor || index >= colours->ColorCount) continue;
-                    const GifColorType& c = colours->Colors[index];
-                    canvas[static_cast<std::size_t>(y) * width + x] = Color32{c.Red, c.Green, c.Blue, 255};
-                }
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const int index = raster[static_cast<std::size_t>(y - desc.Top) * desc.Width + (x - desc.Left)];
+                if (index == control.TransparentColor || index >= colours->ColorCount) continue;
+                const GifColorType& c = colours->Colors[index];
+                canvas[static_cast<std::size_t>(y) * width + x] = Color32{c.Red, c.Green, c.Blue, 255};
             }
         }
         animation.frames.push_back(GifFrame{Snapshot(canvas, width, height), control.DelayTime / 100.f});
@@ -111,7 +143,10 @@ MediaResult<GifAnimation> GifDecoder::Decode(std::span<const std::uint8_t> bytes
         } else if (control.DisposalMode == DISPOSE_PREVIOUS) {
             canvas = saved;
         }
+        // A control block applies to the one frame after it.
+        control = noControl;
     }
+    if (animation.frames.empty()) return fail(kNoFrames);
     return {std::move(animation), {}};
 }
 

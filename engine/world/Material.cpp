@@ -8,4 +8,14 @@ std::shared_ptr<Material> Material::CopyOf(const Material& original) {
     return copy;
 }
 
+float Material::GetFloat(std::string_view name) const {
+    auto it = floats.find(name);
+    return it == floats.end() ? 0.f : it->second;
+}
+
+Vector4 Material::GetVector(std::string_view name) const {
+    auto it = vectors.find(name);
+    return it == vectors.end() ? Vector4{} : it->second;
+}
+
 }  // namespace engine

@@ -20,8 +20,8 @@ struct GameEvents {
     static constexpr std::string_view kBetOptionChanged = "BetOptionChanged";
     // (double amount): the first cash balance update.
     static constexpr std::string_view kDiamondFirstUpdate = "DiamondFirstUpdate";
-    // (std::string guideKey): a guide mask that had a key was hidden.
-    static constexpr std::string_view kGuideMaskHidden = "GuideMaskHidden";
+    // (std::string guideName): the guide mask of a current guide was hidden.
+    static constexpr std::string_view kGuideFinished = "GuideFinished";
     // (std::string objectName): a press over a physics collider.
     static constexpr std::string_view kSwipeObjectPressed = "SwipeObjectPressed";
     // (std::string objectName): a release that was not a swipe.

@@ -4,16 +4,54 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/util/GameLog.h"
 #include "reward/core/PlatformUtil.h"
+#include "reward/core/views/SDKUIManager.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> kAdTypeNames{"reward", "Interstitial", "reward2"};
 constexpr std::array<std::string_view, 4> kBannerTypeNames{"size_32050", "size_32090", "size_30050", "size_smart"};
 constexpr std::array<std::string_view, 8> kCallbackTypeNames{"loadShow", "loadFail",     "close",      "click",
                                                              "willShow", "willShowFail", "playFinish", "rewardFinish"};
+// View kinds whose views never touch the banner.
+constexpr std::array<SceneType, 5> kBannerFilter{SceneType::Log, SceneType::Loading, SceneType::FloatBox,
+                                                 SceneType::BubbleBox, SceneType::AdLoad};
+
+void ResetOnEngineReset() {
+    static const bool hooked = [] {
+        engine::Engine::AddResetHook([] { AdModel::ResetState(); });
+        return true;
+    }();
+    (void)hooked;
+}
 }  // namespace
+
+void AdModel::ResetState() {
+    isReward = false;
+    showBannerCount = 0;
+}
+
+bool AdModel::IsBannerFiltered(std::string_view entrance) {
+    for (SceneType type : kBannerFilter)
+        if (SceneTypeName(type) == entrance) return true;
+    return false;
+}
+
+void AdModel::ShowBanner(std::string_view entrance) {
+    ResetOnEngineReset();
+    if (IsBannerFiltered(entrance)) return;
+    if (showBannerCount < 1) ++showBannerCount;
+    if (showBannerCount > 0) PlatformUtil::GetInstance()->ShowBanner();
+}
+
+void AdModel::HideBanner(std::string_view entrance) {
+    ResetOnEngineReset();
+    if (IsBannerFiltered(entrance)) return;
+    --showBannerCount;
+    PlatformUtil::GetInstance()->HideBanner();
+}
 
 std::string_view AdModel::Name(AdType type) { return kAdTypeNames[static_cast<std::size_t>(type)]; }
 std::string_view AdModel::Name(BannerType type) { return kBannerTypeNames[static_cast<std::size_t>(type)]; }
@@ -31,13 +69,15 @@ void AdModel::Play(std::string_view adPlacement, AdType adType, BannerType banne
     std::shared_ptr<Callbacks> kept = callbacks ? std::make_shared<Callbacks>(std::move(*callbacks)) : nullptr;
     GameLog::Log(std::string(kPlayLogPrefix) + std::string(adPlacement) + std::string(kPlayLogSeparator) +
                  std::string(Name(adType)));
+    ResetOnEngineReset();
     isReward = false;
-    GameLog::LogWarning(kNoAdLoadView);
+    SDKUIManager::Instance().ShowView(SceneType::AdLoad, nullptr);
     PlatformUtil::GetInstance()->PlayAd(adPlacement, std::to_string(static_cast<int>(adType)), Name(bannerType),
                                         [kept](const std::string& answer) { OnAnswer(kept.get(), answer); });
 }
 
 void AdModel::OnAnswer(Callbacks* callbacks, std::string_view answer) {
+    SDKUIManager::Instance().HideView(SceneType::AdLoad);
     const std::optional<adCallbackType> kind = ParseCallbackType(answer);
     if (!kind) {
         engine::Log::Error(std::string(kUnknownAnswer) + std::string(answer));

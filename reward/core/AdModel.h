@@ -1,7 +1,8 @@
 #pragma once
-// The one door through which the reward layer plays adverts. One play is one bridge call; the
-// host's answers (the names of adCallbackType values) run the caller's callbacks, each at most
-// once per play. The first finished advert of a play counts towards the newcomer advert task.
+// The one door through which the reward layer plays adverts and shows or hides the banner. One
+// play is one bridge call behind the advert-loading view; the host's answers (the names of
+// adCallbackType values) hide that view and run the caller's callbacks, each at most once per
+// play. The first finished advert of a play counts towards the newcomer advert task.
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,8 +31,7 @@ public:
     static constexpr std::string_view kPlayLogPrefix = "AdModel.Play: ";
     static constexpr std::string_view kPlayLogSeparator = " / ";
     static constexpr std::string_view kUnknownAnswer = "AdModel: unknown advert answer: ";
-    // Neighbours of the play that arrive with the reward layer's view framework and extensions.
-    static constexpr std::string_view kNoAdLoadView = "AdModel: no view manager; advert-loading view skipped";
+    // The newcomer task store arrives with the reward layer's extensions.
     static constexpr std::string_view kNoNewcomerStore = "AdModel: no newcomer task store; finished advert not counted";
 
     // Starts one play. callbacks may be absent: the play then runs without callbacks.
@@ -47,8 +47,20 @@ public:
     // Whether the current play has counted its finished advert.
     static bool IsRewardCounted() { return isReward; }
 
+    // The banner counts the open views that hide it: each view's hide lowers the count, a show
+    // raises it to at most 1, and the banner is shown when the count is then above 0. Views named
+    // in the banner filter never touch it. entrance is the view kind's enumerator name.
+    static void ShowBanner(std::string_view entrance);
+    static void HideBanner(std::string_view entrance);
+    static int ShowBannerCount() { return showBannerCount; }
+    static bool IsBannerFiltered(std::string_view entrance);
+
+    // Tests: back to the start of a run (Engine::Reset does it).
+    static void ResetState();
+
 private:
     static void OnAnswer(Callbacks* callbacks, std::string_view answer);
 
     static inline bool isReward = false;
+    static inline int showBannerCount = 0;
 };

@@ -3,9 +3,16 @@
 #include <utility>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "foundation/util/GameLog.h"
 #include "reward/core/SDKGaming.h"
+
+std::string PlatformUtil::ValuesJson(const EventValues& values) {
+    // Bad UTF-8 in a value is replaced, never thrown.
+    return nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 PlatformUtil* PlatformUtil::GetInstance() {
     static const bool resetHook = [] {
@@ -80,4 +87,18 @@ bool PlatformUtilAndroid::IsInstalled(std::string_view packageName) {
 
 int PlatformUtilAndroid::GetVersionCode() {
     return JavaCall<std::int32_t>(kGetVersionCodeMethod, {currentActivity_}, 0);
+}
+
+void PlatformUtilAndroid::ShowBanner() { JavaCall(kShowBannerMethod, {}); }
+
+void PlatformUtilAndroid::HideBanner() { JavaCall(kHideBannerMethod, {}); }
+
+void PlatformUtilAndroid::ReportEvent(std::string_view eventName, const EventValues& values, Callback callback) {
+    SDKGaming* gaming = SDKGaming::instance();
+    if (!gaming) {
+        GameLog::LogWarning(kNoSdkGaming, kReportEventMethod);
+        return;
+    }
+    const std::string id = gaming->bindCallBack(std::move(callback));
+    JavaCall(kReportEventMethod, {std::string(eventName), ValuesJson(values), id});
 }

@@ -4,6 +4,7 @@
 // sends each answer back under that id. A host call that throws is logged as a warning and gives
 // the operation's default; an operation whose host call failed never answers.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,16 @@
 class PlatformUtil {
 public:
     using Callback = std::function<void(const std::string& answer)>;
+    using EventValues = std::map<std::string, std::string>;
+
+    // First field of a status answer; the host layer uses the same two texts.
+    static constexpr std::string_view kSuccessStatus = "1";
+    static constexpr std::string_view kFailureStatus = "0";
 
     virtual ~PlatformUtil() = default;
+
+    // Event values as the JSON object text the host takes.
+    static std::string ValuesJson(const EventValues& values);
 
     // The one bridge, built on first use (the Android bridge).
     static PlatformUtil* GetInstance();
@@ -25,6 +34,11 @@ public:
     // bannerType the banner size's name. Answers with advert callback kind names, several times.
     virtual void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
                         Callback callback) = 0;
+    // The advert banner on and off.
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+    // Sends an analytics event with its values (as one JSON object text); answers with a status.
+    virtual void ReportEvent(std::string_view eventName, const EventValues& values, Callback callback) = 0;
     // The advertising id; empty when the device has none, absent when the host call failed.
     virtual std::optional<std::string> GetAdId() = 0;
     // The advert revenue of the first advert the host played; 0 on failure.
@@ -71,6 +85,9 @@ public:
 
     void PlayAd(std::string_view adPlacement, std::string_view adType, std::string_view bannerType,
                 Callback callback) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void ReportEvent(std::string_view eventName, const EventValues& values, Callback callback) override;
     std::optional<std::string> GetAdId() override;
     float GetFirstAdEcpm() override;
     bool IsInstalled(std::string_view packageName) override;

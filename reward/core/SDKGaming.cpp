@@ -6,6 +6,9 @@
 #include "engine/Log.h"
 #include "engine/host/HostMessages.h"
 #include "foundation/util/GameLog.h"
+#include "reward/core/AudioManager.h"
+#include "reward/core/TimerManager.h"
+#include "reward/core/views/SDKUIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SDKGaming)
 ENGINE_HOST_MESSAGE(SDKGaming, SDKCallBack)
@@ -13,7 +16,13 @@ ENGINE_HOST_MESSAGE(SDKGaming, SDKCallBack)
 void SDKGaming::Awake() {
     instance_.Reset(this);
     engine::DontDestroyOnLoad(gameObject());
+    SDKUIManager::Instance().SetUICamera(uiCamera.Get());
+    engine::GameObject* audio = engine::GameObject::Create(std::string(kAudioObjectName));
+    engine::DontDestroyOnLoad(audio);
+    audio->AddComponent<AudioManager>();
 }
+
+void SDKGaming::Update() { TimerManager::Instance().DoUpdate(); }
 
 void SDKGaming::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();

@@ -1,8 +1,9 @@
 #pragma once
 // The reward layer's persistent behaviour on the first scene: the host layer sends every answer of
 // an asynchronous bridge operation to it as a text message, which starts with the callback id the
-// operation bound here. The other duties of this behaviour (launch and pause times, online time,
-// the per-frame timer table) come with the rest of the reward core.
+// operation bound here. When it wakes it hands its UI camera to the view manager and makes the
+// reward layer's audio object; every frame it advances the game-time timer table. Its other
+// duties (launch and pause times, online time) come with the rest of the reward core.
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
+#include "engine/world/Camera.h"
 
 class SDKGaming : public engine::Behaviour {
     ENGINE_COMPONENT(SDKGaming, engine::Behaviour)
@@ -25,6 +27,11 @@ public:
     static constexpr std::string_view kAnswerJoin = "|";
     static constexpr std::string_view kCallbackLog = "SDKGaming.SDKCallBack: ";
     static constexpr std::string_view kUnknownIdLog = "SDKGaming.SDKCallBack: no callback under id ";
+    static constexpr std::string_view kAudioObjectName = "SDKAudioManager";
+
+    // The camera of the reward views' canvases; set on the scene object.
+    engine::Ref<engine::Camera> uiCamera;
+    ENGINE_FIELDS(uiCamera)
 
     // The live behaviour, or null.
     static SDKGaming* instance() { return instance_.Get(); }
@@ -37,6 +44,7 @@ public:
     void SDKCallBack(const std::string& msgName);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

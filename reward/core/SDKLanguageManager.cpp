@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 
 SDKLanguageManager& SDKLanguageManager::Ins() {
     static SDKLanguageManager instance;
@@ -14,6 +15,51 @@ SDKLanguageManager::SDKLanguageManager() {
         currentCountryCode = std::string(ECountryCodeName(currentCountry));
     } else {
         ChangeLanguages(engine::Device::systemLanguage(), false);
+    }
+    LoadTables();
+}
+
+void SDKLanguageManager::LoadTables() {
+    if (loaded) return;
+    countries = engine::Resources::Load<QoCountry>(QoCountry::kResourcePath);
+    languages = engine::Resources::Load<QoLanguages>(QoLanguages::kResourcePath);
+    if (!countries && !languages) return;
+    loaded = true;
+    if (!languages) return;
+    for (const QoLanguagesData& row : languages->Rows) keyMap.emplace(row.key, row);
+}
+
+std::string SDKLanguageManager::GetTextByKey(std::string_view key) const {
+    auto found = keyMap.find(key);
+    if (!loaded || found == keyMap.end()) return {};
+    const QoLanguagesData& row = found->second;
+    switch (currentCountry) {
+        case ECountryCode::RU:
+            return row.russian;
+        case ECountryCode::PH:
+            return row.filipino;
+        case ECountryCode::KR:
+            return row.korean;
+        case ECountryCode::MY:
+            return row.malay;
+        case ECountryCode::BR:
+            return row.portuguese;
+        case ECountryCode::JP:
+            return row.japanese;
+        case ECountryCode::TH:
+            return row.thai;
+        case ECountryCode::AR:
+        case ECountryCode::MX:
+        case ECountryCode::CO:
+            return row.spanish;
+        case ECountryCode::ID:
+            return row.indonesian;
+        case ECountryCode::VN:
+            return row.vietnamese;
+        case ECountryCode::ZH:
+            return row.chinese;
+        default:
+            return row.english;
     }
 }
 

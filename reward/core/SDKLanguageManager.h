@@ -1,13 +1,18 @@
 #pragma once
 // The reward layer's localisation object. It identifies the player's market by a country code,
-// keeps it in the preference store and follows the game's language when told.
+// keeps it in the preference store, follows the game's language when told, and gives the texts
+// of the language table in the market's column.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/input/Device.h"
 #include "foundation/locale/ECountryCode.h"
 #include "foundation/locale/LanguageSink.h"
+#include "reward/core/QoCountry.h"
+#include "reward/core/QoLanguages.h"
 
 class SDKLanguageManager : public LanguageSink {
 public:
@@ -27,6 +32,10 @@ public:
     // country. Saves only when isSave.
     void ChangeLanguages(engine::SystemLanguage language, bool isSave);
 
+    // The key's text in the current country's column; empty when the tables are missing, the key
+    // is unknown or its cell is empty (no fall-back to English).
+    std::string GetTextByKey(std::string_view key) const;
+
     ECountryCode GetCountryCode() const { return currentCountry; }
     const std::string& CurrentCountryCodeText() const { return currentCountryCode; }
     bool IsThai() const { return currentCountry == ECountryCode::TH; }
@@ -34,7 +43,12 @@ public:
 private:
     SDKLanguageManager();
     void Save();
+    void LoadTables();
 
     std::string currentCountryCode{kFirstCountryCodeText};
     ECountryCode currentCountry = ECountryCode::NONE;
+    bool loaded = false;
+    std::shared_ptr<QoLanguages> languages;
+    std::shared_ptr<QoCountry> countries;
+    std::map<std::string, QoLanguagesData, std::less<>> keyMap;
 };

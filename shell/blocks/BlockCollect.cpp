@@ -14,6 +14,7 @@
 #include "foundation/time/GameScheduler.h"
 #include "foundation/util/GameLog.h"
 #include "foundation/util/ResUtil.h"
+#include "shell/panels/PanelGame.h"
 #include "shell/sdk/SDKAdapter.h"
 #include "slot/core/GameConstants.h"
 
@@ -52,12 +53,20 @@ void CollectionAlbum::Init() {
         const auto comma = rest.find(',');
         const std::string_view piece = rest.substr(0, comma);
         rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        if (piece.empty()) continue;
         int id = 0;
-        // Empty or damaged pieces are skipped: the rest of the album still reads.
+        // Damaged pieces and ids of no item are skipped: the rest of the album still reads.
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (piece.empty() || error != std::errc{} || end != piece.data() + piece.size()) continue;
+        if (error != std::errc{} || end != piece.data() + piece.size() || !IsItem(id)) {
+            GameLog::LogWarning(kBadStoredId, piece);
+            continue;
+        }
         Count(id);
     }
+}
+
+bool CollectionAlbum::IsItem(int id) {
+    return (id >= 1 && id <= kCardCount) || (id >= kFirstPiece && id < kFirstPiece + kPieceCount);
 }
 
 void CollectionAlbum::Count(int id) {
@@ -156,7 +165,9 @@ void BlockCollect::OnEnableCollItem(PanelModule& module, const PanelValue& param
     AnimUtil::UnstashGoTrans(image);
     const engine::Vector3 imageScale = AnimUtil::GetStashScale(image);
     engine::Vector3 target = engine::Vector3::zero();
-    if (engine::Transform* album = PanelManager::GetNode(kAlbumButtonPath)->transform())
+    PanelGame* game = PanelGame::Instance();
+    engine::Transform* album = game && game->module ? game->module->Find(PanelGame::kAlbumButton)->transform() : nullptr;
+    if (album)
         target = album->position();
     else
         GameLog::LogWarning(kNoAlbumButton);

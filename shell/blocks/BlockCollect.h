@@ -30,13 +30,17 @@ public:
     static constexpr int kPieceTargetMargin = 2;
     static constexpr std::string_view kCardsFull = "CollectionAlbum: enough different cards; no new card";
     static constexpr std::string_view kPieceFull = "CollectionAlbum: piece near its target; not drawn:";
+    static constexpr std::string_view kBadStoredId = "CollectionAlbum: stored item id skipped:";
 
-    // Once per run: reads the stored ids.
+    // Once per run: reads the stored ids; damaged pieces and ids of no item are skipped with a
+    // warning.
     static void Init();
     static void Add(int id);
     // The next item's id, or -1 when the draw gives nothing.
     static int GetNextItemIdx();
 
+    // A card (1 to 24) or a special piece (101 to 103).
+    static bool IsItem(int id);
     static int CardCount(int id);
     static int PieceCount(int id);
     static int DifferentCards() { return static_cast<int>(cards_.size()); }
@@ -60,8 +64,6 @@ public:
     static constexpr std::string_view kItemRoot = "Item";
     static constexpr std::string_view kItemImage = "Item/Image";
     static constexpr std::string_view kCountText = "Count";
-    // The game panel's album button, the items' flight target.
-    static constexpr std::string_view kAlbumButtonPath = "Game/BtnAlbum";
     static constexpr std::string_view kCardSpritePrefix = "coll_";
     static constexpr std::string_view kPieceSpriteMiddle = "piece_";
     static constexpr std::string_view kCollectSound = "collect";

@@ -3,9 +3,19 @@
 #include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "foundation/locale/LocaleManager.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/time/GameTime.h"
 #include "foundation/util/GameLog.h"
+#include "shell/GameUtil.h"
 #include "shell/sdk/ExtendsViewListener.h"
+
+void SDKAdapter::InitSDK(std::function<void()> /*success*/, std::function<void()> fail) {
+    GameTime::SetServerTime(GameTime::GetTimeStamp(DateTime::UtcNow()));
+    engine::Log::Error(std::string(kNoLoginRoute));
+    if (fail) fail();
+}
 
 void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
                         std::function<void()> fail) {
@@ -13,8 +23,11 @@ void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::functi
     callbacks[adCallbackType::loadShow] = [] {};
     callbacks[adCallbackType::loadFail] = [adType, fail = std::move(fail)] {
         if (adType == AdType::reward) {
-            // The shell's toast queue is not part of the game yet.
-            GameLog::LogWarning(kNoToastHost, LocaleManager::t(kAdLoadFailKey, "", "", ""));
+            const std::string text = LocaleManager::t(kAdLoadFailKey, "", "", "");
+            if (GameUtil* util = GameUtil::Instance())
+                util->ShowToast(text);
+            else
+                GameLog::LogWarning(kNoToastHost, text);
         }
         if (fail) fail();
     };

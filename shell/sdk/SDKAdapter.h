@@ -1,7 +1,7 @@
 #pragma once
 // The game side of the reward layer: the shell and the slot machine reach the reward layer only
-// through it. So far: the login state, adverts, the lucky wheel of the big wins and the slot
-// machine's popup-box hook.
+// through it. So far: the start of the reward layer, the login state, adverts, the lucky wheel of the
+// big wins and the hooks of the shell's boot and of the slot machine.
 #include <functional>
 #include <string_view>
 
@@ -12,11 +12,21 @@ public:
     // Localisation key of the toast shown when no rewarded advert could be loaded.
     static constexpr std::string_view kAdLoadFailKey = "ad_load_fail";
     static constexpr std::string_view kNoToastHost = "SDKAdapter: no toast host; toast skipped:";
+    static constexpr std::string_view kNoLoginRoute =
+        "SDKAdapter.InitSDK: the reward layer has no login route yet; it answers as failed";
 
     // The reward layer's login has succeeded.
     static bool HasInit() { return sdkInited; }
     // Review mode: always so without login information.
     static bool AuditMode() { return !sdkInited; }
+
+    // Starts the reward layer: the game clock starts from the device's UTC time, then the login
+    // answers through success or fail. Until the reward layer can log in, it answers fail at once.
+    static void InitSDK(std::function<void()> success, std::function<void()> fail);
+    // Hooks of the shell's boot: the banner after the game panel is shown (empty), and the
+    // player's gold changed (the reward layer's copy of the coins comes with its currency mall).
+    static void ShowBanner() {}
+    static void SetWithdrawGold() {}
 
     // Plays an advert of the placement. success runs when the advert closes; a rewarded advert
     // that cannot be loaded shows the advert-failure toast and runs fail.

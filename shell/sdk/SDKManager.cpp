@@ -5,6 +5,7 @@
 
 #include "foundation/data/PlayerData.h"
 #include "foundation/util/GameLog.h"
+#include "shell/GameUtil.h"
 
 ENGINE_REGISTER_COMPONENT(SDKManager)
 
@@ -83,6 +84,8 @@ bool SDKManager::WinShowBouble() const { return PlayerData::I().MergeCount() > k
 void SDKManager::ReGuideBonus() {
     if (!mBonus || !bonusGuidePending) return;
     bonusGuidePending = false;
-    // The shell's guide mask is not part of the game yet.
-    GameLog::LogWarning(kNoGuideMask);
+    if (GameUtil* util = GameUtil::Instance())
+        util->ShowGuideMask(mBonus.Get(), kBonusGuide, 0.f);
+    else
+        GameLog::LogWarning(kNoGuideMask);
 }

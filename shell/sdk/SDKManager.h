@@ -61,6 +61,8 @@ public:
     // The mega-win panel offers its cash bubble only after the first few finished spins.
     static constexpr std::int32_t kBubbleAfterSpins = 3;
     static constexpr std::string_view kNoGuideMask = "SDKManager: no guide mask; bonus guide skipped";
+    // The guide mask's name of the bonus-pool guide.
+    static constexpr std::string_view kBonusGuide = "GuideBonus";
     bool WinShowBouble() const;
     // A win panel closed: the bonus guide held back while it was up is shown now.
     void ReGuideBonus();

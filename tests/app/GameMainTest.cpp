@@ -2,15 +2,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/DesktopHost.h"
 #include "app/GameMain.h"
+#include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "reward/core/JavaHost.h"
 #include "reward/core/LocalHost.h"
+#include "reward/core/LocalHostHttp.h"
 
 namespace {
 
@@ -26,8 +30,11 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/slotgame-app-XXXXXX";
         dir = mkdtemp(pattern);
+        // The loading page waits for a network: these runs have one whatever the machine has.
+        engine::Application::SetBackend(std::make_shared<engine::RecordingSystemBackend>());
     }
     void TearDown() override {
+        engine::Application::SetBackend(nullptr);
         engine::Files::SetDataFolderOverride("");
         std::filesystem::remove_all(dir);
     }
@@ -39,21 +46,37 @@ TEST_F(GameMainTest, RunsTheBootSceneForTheGivenFramesAndExitsCleanly) {
     EXPECT_EQ(RunGame({"--frames", "30", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
     EXPECT_TRUE(log.Contains("Boot", engine::LogLevel::Info));
     EXPECT_EQ(engine::Files::PersistentDataPath(), std::filesystem::path(dir));
-    // Without a phone the game's own host answers the bridge.
-    const auto* host = dynamic_cast<LocalHost*>(JavaHost::Current());
-    ASSERT_NE(host, nullptr);
-    EXPECT_FALSE(host->HasLoginService());  // no reward server set: logins answered from the settings
-    JavaHost::Attach(nullptr);
+    // The host the game attached for its run is gone with it.
+    EXPECT_EQ(JavaHost::Current(), nullptr);
+}
 
-    // With a reward server set, the game's logins go to it.
+TEST_F(GameMainTest, TheGameRunsItsOwnRewardServerUnlessTheSettingsNameAnother) {
+    const std::string key = "game-main-test-key";
+    ::setenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str(), key.c_str(), 1);
+    engine::LogCapture log;
+    EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
+    std::string host;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        if (entry.message.rfind(DesktopHost::kStarted, 0) == 0) host = entry.message.substr(DesktopHost::kStarted.size());
+        EXPECT_EQ(entry.message.find(key), std::string::npos) << entry.message;  // the key is never logged
+    }
+    ASSERT_EQ(host.rfind(DesktopHost::kHostPrefix, 0), 0u) << host;
+    // It kept its players in the data folder and was stopped when the game ended.
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / DesktopHost::kDataFile));
+    LocalHostHttp http(host, 2000);
+    LocalHostHttp::Reply reply;
+    http.Post(std::string(LocalHost::kLoginPath), {}, "{}", [&reply](LocalHostHttp::Reply r) { reply = std::move(r); });
+    http.WaitIdle();
+    EXPECT_FALSE(reply.replied);
+
+    // A server named in the settings is used as it is; none is started.
+    log.Clear();
     ::setenv(std::string(LocalHostSettings::kRewardServerEnv).c_str(), "http://127.0.0.1:1", 1);
     EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
     ::unsetenv(std::string(LocalHostSettings::kRewardServerEnv).c_str());
-    host = dynamic_cast<LocalHost*>(JavaHost::Current());
-    ASSERT_NE(host, nullptr);
-    EXPECT_TRUE(host->HasLoginService());
-    EXPECT_EQ(host->settings().rewardServerHost, "http://127.0.0.1:1");
-    JavaHost::Attach(nullptr);
+    ::unsetenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str());
+    EXPECT_TRUE(log.Contains(std::string(DesktopHost::kUsingServer) + "http://127.0.0.1:1", engine::LogLevel::Info));
+    EXPECT_FALSE(log.Contains(DesktopHost::kStarted));
 }
 
 TEST_F(GameMainTest, RejectsBadCommandLinesAndMissingScenes) {
@@ -85,12 +108,22 @@ TEST_F(GameMainTest, SpinRunPlaysTheMachineTheSameWayForTheSameSeed) {
     EXPECT_EQ(first.find("stopped early"), std::string::npos);
 }
 
+TEST_F(GameMainTest, SpinRunBootsToTheGamePanelWhoseBlocksTakeTheBetAndTheWins) {
+    engine::LogCapture log;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunGame({"--spins", "2", "--seed", "5", "--assets", SLOT_TEST_ASSET_DIR}), 0);
+    ::testing::internal::GetCapturedStdout();
+    // The game panel's slot block chose the bet (the game panel bound it).
+    EXPECT_TRUE(log.Contains("BlockSlot: bet option 3 1 1000", engine::LogLevel::Info));
+    EXPECT_FALSE(log.Contains("The game panel with its machine did not open"));
+}
+
 TEST_F(GameMainTest, SpinRunRejectsBadCounts) {
     EXPECT_EQ(RunGame({"--spins", "0"}), 2);
     EXPECT_EQ(RunGame({"--spins", "3", "--seed", "x"}), 2);
     EXPECT_EQ(RunGame({"--spins", "3", "--seed", "99999999999"}), 2);
-    // The boot scene holds no machine.
-    EXPECT_EQ(RunGame({"--spins", "3", "--assets", SLOT_TEST_ASSET_DIR, "--scene", "Boot"}), 1);
+    // The machine's own scene has no game panel around it.
+    EXPECT_EQ(RunGame({"--spins", "3", "--assets", SLOT_TEST_ASSET_DIR, "--scene", "Slot"}), 1);
 }
 
 TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -46,3 +51,25 @@ TEST_F(ApplicationTest, ClipboardAndReachabilityComeFromTheBackend) {
 }
 
 }  // namespace
+
+TEST(DesktopSystemBackendTest, OpenersThatHaveExitedAreCollected) {
+    DesktopSystemBackend backend("/bin/true");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(backend.OpenURL("https://example.org/"));
+    // The children exit at once; collecting them needs the process table, not the frame clock.
+    for (int tries = 0; tries < 500 && backend.RunningOpeners() > 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        backend.ReapOpeners();
+    }
+    EXPECT_EQ(backend.RunningOpeners(), 0u);
+    int status = 0;
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "an opener was left as a zombie";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(DesktopSystemBackendTest, AnOpenerThatCannotStartIsReported) {
+    LogCapture log;
+    DesktopSystemBackend backend("/nonexistent/opener");
+    EXPECT_FALSE(backend.OpenURL("https://example.org/"));
+    EXPECT_EQ(backend.RunningOpeners(), 0u);
+}

@@ -125,6 +125,35 @@ void Gif(const std::string& dir) {
     WriteFile(dir + "/frames-4x4.gif", out);
 }
 
+// 2 x 8, interlaced: row r has colour [red, green, blue, black, black, blue, green, red][r]. The
+// writer stores the rows in the order of the four interlace passes (0, 4, 2, 6, 1, 3, 5, 7).
+void InterlacedGif(const std::string& dir) {
+    std::vector<unsigned char> out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, WriteGifBytes, &error);
+    if (!gif) Fail("gif open");
+    GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
+    gif->SWidth = 2;
+    gif->SHeight = 8;
+    gif->SColorResolution = 8;
+    gif->SBackGroundColor = 0;
+    gif->SColorMap = GifMakeMapObject(4, colours);
+    const int rowColour[8] = {0, 1, 2, 3, 3, 2, 1, 0};
+    SavedImage* image = GifMakeSavedImage(gif, nullptr);
+    image->ImageDesc.Left = 0;
+    image->ImageDesc.Top = 0;
+    image->ImageDesc.Width = 2;
+    image->ImageDesc.Height = 8;
+    image->ImageDesc.Interlace = true;
+    image->ImageDesc.ColorMap = nullptr;
+    image->RasterBits = static_cast<GifByteType*>(std::malloc(16));
+    for (int i = 0; i < 8; ++i) {
+        image->RasterBits[i * 2] = image->RasterBits[i * 2 + 1] = static_cast<GifByteType>(rowColour[i]);
+    }
+    if (EGifSpew(gif) != GIF_OK) Fail("gif write");
+    WriteFile(dir + "/interlaced-2x8.gif", out);
+}
+
 // 0.5 s of a 440 Hz tone, mono, 22050 Hz.
 void Ogg(const std::string& dir) {
     constexpr int kRate = 22050;
@@ -210,6 +239,7 @@ int main(int argc, char** argv) {
     Png(dir);
     Jpeg(dir);
     Gif(dir);
+    InterlacedGif(dir);
     Ogg(dir);
     Wav(dir);
     return 0;

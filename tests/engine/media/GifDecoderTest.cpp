@@ -52,10 +52,31 @@ TEST(GifDecoderTest, FramesAreWholePicturesAsShownWithTheirDelays) {
     EXPECT_EQ(still.value->pixels, first.pixels);
 }
 
+TEST(GifDecoderTest, AnInterlacedFrameComesOutRowsInPictureOrder) {
+    const auto result = GifDecoder::Decode(Fixture("interlaced-2x8.gif"));
+    ASSERT_TRUE(result) << result.error;
+    ASSERT_EQ(result.value->frames.size(), 1u);
+    const engine::Texture& image = result.value->frames[0].image;
+    const Color32 black{0, 0, 0, 255};
+    const Color32 rows[8] = {kRed, kGreen, kBlue, black, black, kBlue, kGreen, kRed};
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(image.AtFromTop(0, y), rows[y]) << y;
+        EXPECT_EQ(image.AtFromTop(1, y), rows[y]) << y;
+    }
+}
+
 TEST(GifDecoderTest, TruncatedGarbageAndOversizedFilesGiveClearErrors) {
     const auto gif = Fixture("frames-4x4.gif");
     auto huge = gif;
     huge[6] = huge[7] = huge[8] = huge[9] = 0xff;  // a 65535 x 65535 screen
+    // A small screen whose first frame claims 65535 x 65535: refused before its pixels are
+    // allocated, not after gigabytes were reserved for a few bytes of data.
+    auto hugeFrame = gif;
+    ASSERT_EQ(hugeFrame[0x21], 0x2c);  // the first frame's descriptor
+    hugeFrame[0x26] = hugeFrame[0x27] = hugeFrame[0x28] = hugeFrame[0x29] = 0xff;
+    // The screen and its colours, then the end of the file.
+    auto noFrames = mediatest::Prefix(gif, 0x19);
+    noFrames.push_back(0x3b);
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -67,6 +88,8 @@ TEST(GifDecoderTest, TruncatedGarbageAndOversizedFilesGiveClearErrors) {
         {"header only", mediatest::Prefix(gif, 10), GifDecoder::kPrefix},
         {"garbage", mediatest::Garbage({'G', 'I', 'F', '8', '9', 'a'}), GifDecoder::kPrefix},
         {"oversized", huge, GifDecoder::kTooLarge},
+        {"oversized frame", hugeFrame, GifDecoder::kTooLarge},
+        {"no frames", noFrames, GifDecoder::kNoFrames},
     };
     for (const Case& c : cases) {
         const auto result = GifDecoder::Decode(c.bytes);

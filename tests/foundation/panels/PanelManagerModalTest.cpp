@@ -89,6 +89,8 @@ TEST_F(PanelManagerModalTest, ConfirmAndCancelButtonsCloseTheDialog) {
 }
 
 TEST_F(PanelManagerModalTest, AMissingDialogGivesTheEmptyModule) {
+    // Neither in the scene nor among the resources (the game ships one).
+    foundationtest::TempAssets noAssets;
     engine::Destroy(modal);
     PanelManager::Reset();
     Init({});

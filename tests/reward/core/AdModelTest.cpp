@@ -14,6 +14,7 @@
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKGaming.h"
 #include "reward/core/ScriptedHost.h"
+#include "reward/core/views/SDKUIManager.h"
 
 namespace {
 
@@ -119,6 +120,52 @@ TEST_F(AdModelTest, HostMessagesReachTheCallbackOfTheirId) {
     engine::LogCapture log;
     gaming->SDKCallBack("9|close");
     EXPECT_TRUE(log.Contains(SDKGaming::kUnknownIdLog, engine::LogLevel::Error));
+}
+
+TEST_F(AdModelTest, APlayCoversTheScreenWithTheAdvertLoadingViewUntilTheFirstAnswer) {
+    AdModel::Play("Wheel", AdType::reward, BannerType::size_smart, Recording());
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(SceneType::AdLoad));
+    Answer("loadShow");
+    EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::AdLoad));
+    Answer("close");  // hiding a hidden view does nothing
+    EXPECT_EQ(heard, (std::vector<std::string>{"loadShow", "close"}));
+    // The advert-loading view never touches the banner.
+    EXPECT_EQ(host->calls.size(), 1u);
+}
+
+TEST_F(AdModelTest, TheBannerCountsTheViewsThatHideIt) {
+    auto shows = [this] {
+        return std::count_if(host->calls.begin(), host->calls.end(),
+                             [](const auto& call) { return call.method == PlatformUtilAndroid::kShowBannerMethod; });
+    };
+    auto hides = [this] {
+        return std::count_if(host->calls.begin(), host->calls.end(),
+                             [](const auto& call) { return call.method == PlatformUtilAndroid::kHideBannerMethod; });
+    };
+    AdModel::ShowBanner("Game");  // a first show at start puts the banner up
+    EXPECT_EQ(AdModel::ShowBannerCount(), 1);
+    EXPECT_EQ(shows(), 1);
+    for (const char* view : {"PopupBox", "Withdraw", "PointsMall"}) AdModel::HideBanner(view);
+    EXPECT_EQ(AdModel::ShowBannerCount(), -2);
+    EXPECT_EQ(hides(), 3);
+    AdModel::ShowBanner("PointsMall");
+    AdModel::ShowBanner("Withdraw");
+    EXPECT_EQ(shows(), 1);  // still hidden behind one view
+    AdModel::ShowBanner("PopupBox");
+    EXPECT_EQ(AdModel::ShowBannerCount(), 1);
+    EXPECT_EQ(shows(), 2);
+    AdModel::ShowBanner("PopupBox");  // never above 1, but shown again
+    EXPECT_EQ(AdModel::ShowBannerCount(), 1);
+    EXPECT_EQ(shows(), 3);
+    // Views of the filter never touch it.
+    const std::size_t calls = host->calls.size();
+    for (const char* view : {"Log", "Loading", "FloatBox", "BubbleBox", "AdLoad"}) {
+        AdModel::HideBanner(view);
+        AdModel::ShowBanner(view);
+    }
+    EXPECT_EQ(AdModel::ShowBannerCount(), 1);
+    EXPECT_EQ(host->calls.size(), calls);
+    for (const auto& call : host->calls) EXPECT_TRUE(call.args.empty()) << call.method;
 }
 
 }  // namespace

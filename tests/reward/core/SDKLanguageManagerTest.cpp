@@ -42,4 +42,18 @@ TEST_F(SDKLanguageManagerTest, SystemLanguagesMapToTheirMarkets) {
     EXPECT_EQ(engine::Prefs::GetInt(SDKLanguageManager::kLanguagesSaveKey), 12);
 }
 
+TEST_F(SDKLanguageManagerTest, TextsComeFromTheCountrysColumnWithoutFallBack) {
+    struct Case {
+        ECountryCode country;
+        std::string text;
+    } cases[] = {{ECountryCode::RU, "Вывести"},    {ECountryCode::MX, "Retirar"},  {ECountryCode::CO, "Retirar"},
+                 {ECountryCode::AR, "Retirar"},    {ECountryCode::ZH, "提现"},     {ECountryCode::TH, "ถอนเงิน"},
+                 {ECountryCode::NONE, "Withdraw"}, {ECountryCode::EN, "Withdraw"}, {ECountryCode::VN, "Rút tiền"}};
+    for (const Case& c : cases) {
+        SDKLanguageManager::Ins().ChangeLanguages(static_cast<std::int32_t>(c.country));
+        EXPECT_EQ(SDKLanguageManager::Ins().GetTextByKey("withdraw"), c.text) << ECountryCodeName(c.country);
+    }
+    EXPECT_EQ(SDKLanguageManager::Ins().GetTextByKey("no_such_key"), "");
+}
+
 }  // namespace

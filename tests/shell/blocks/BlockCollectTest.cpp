@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/GameEvents.h"
@@ -31,6 +32,16 @@ TEST_F(BlockCollectTest, TheStoredAlbumReadsPastEmptyAndDamagedPieces) {
     EXPECT_EQ(CollectionAlbum::Total(), 4);
     CollectionAlbum::Add(5);
     EXPECT_EQ(PlayerData::I().Collections(), ",3,,3,x,101,7,5");
+}
+
+TEST_F(BlockCollectTest, StoredIdsOfNoItemAreSkippedWithAWarning) {
+    engine::LogCapture log;
+    Store(",0,25,100,104,-3,12,2147483648,103");
+    EXPECT_TRUE(log.Contains(CollectionAlbum::kBadStoredId));
+    EXPECT_EQ(CollectionAlbum::CardCount(12), 1);
+    EXPECT_EQ(CollectionAlbum::PieceCount(103), 1);
+    EXPECT_EQ(CollectionAlbum::DifferentCards(), 1) << "no card outside 1 to 24";
+    EXPECT_EQ(CollectionAlbum::Total(), 2);
 }
 
 TEST_F(BlockCollectTest, DrawsNeverCompleteTheAlbumAndNeverGivePiecesInReviewMode) {

@@ -7,11 +7,25 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTestUtil.h"
+#include "shell/GameUtil.h"
 
 namespace {
 
 class SDKManagerTest : public foundationtest::FoundationTest {};
+
+TEST_F(SDKManagerTest, AHeldBackBonusGuideGoesOnTheBonusEntranceWhenAWinPanelCloses) {
+    auto* util = engine::GameObject::Create("GameUtil")->AddComponent<GameUtil>();
+    auto* sdk = engine::GameObject::Create("SDK")->AddComponent<SDKManager>();
+    sdk->mBonus = engine::GameObject::CreateWith<engine::RectTransform>("Bonus");
+    sdk->ReGuideBonus();
+    EXPECT_FALSE(util->GetCurGuide().has_value()) << "nothing held back";
+    sdk->bonusGuidePending = true;
+    sdk->ReGuideBonus();
+    EXPECT_EQ(util->GetCurGuide(), SDKManager::kBonusGuide);
+    EXPECT_FALSE(sdk->bonusGuidePending);
+}
 
 TEST_F(SDKManagerTest, CoinsToCashInSinglePrecisionRoundedToEvenThousandths) {
     struct Case {

@@ -1,0 +1,50 @@
+#pragma once
+// Keys of the extension screens; a value's name is its banner entrance and page name.
+#include <string_view>
+
+enum class ExtendsSceneType {
+    None = 0,
+    InviteTask = 1,
+    DailyTask = 2,
+    DailyTaskGuide = 3,
+    NoviceTask = 4,
+    NoviceTaskReward = 5,
+    WithdrawPage = 6,
+    WithdrawRecord = 7,
+    LuckyDrawPhone = 8,
+    LuckyDrawPhoneRule = 9,
+    FriendRebate = 10,
+    FriendRebateRule = 11,
+    FriendRebateRank = 12,
+    FriendRebateRecord = 13,
+    PointsMall = 14,
+    ConfirmInformation = 15,
+    PointsMallRecord = 16,
+    PointsMallRule = 17,
+    IntegralWall = 18,
+    IntegralWallRule = 19,
+    BonusPool = 20,
+    BonusPoolRecord = 21,
+    BonusPoolRule = 22,
+    IntegralWallHome = 23,
+    NewcomerWelfare = 24,
+    NewcomerWelfareTask = 25,
+    ChristmasTask = 26,
+    ChristmasReward = 27,
+    DailyBonus = 28,
+    DailyBonusRecord = 29,
+    OldInvited = 30,
+    OldInvitedRule = 31,
+    NewLuckyWheel = 32,
+    Question = 33,
+    Answer = 34,
+    PopUpAd = 35,
+    Announce = 36,
+    CurrencyMall = 37,
+    CurrencyMallRecord = 38,
+    GuessColor = 39,
+    WeMedia = 40,
+};
+
+// The enumerator's name; "?" for a value outside the enumeration.
+std::string_view ExtendsSceneTypeName(ExtendsSceneType type);
