@@ -4,6 +4,7 @@
 // fields (copy).
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Engine.h"
@@ -61,10 +62,13 @@ Json Snapshot(GameObject* go, const std::string& rootPath) {
     return out;
 }
 
-// Paths find objects only when every name is a usable path part.
+// Paths find objects only when every name is a usable path part and no two siblings share a
+// name (a path to either finds the first).
 bool PathsAreUsable(GameObject* go) {
     if (go->name().empty() || go->name().find('/') != std::string::npos) return false;
+    std::set<std::string> names;
     for (engine::Transform* child : go->transform()->children()) {
+        if (!names.insert(child->gameObject()->name()).second) return false;
         if (!PathsAreUsable(child->gameObject())) return false;
     }
     return true;
