@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,13 +20,17 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/system/DesktopIdentity.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/panels/PanelManager.h"
+#include "reward/core/HeaderUtils.h"
 #include "reward/core/LocalHost.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/SDKConfig.h"
 #include "shell/ShellServices.h"
 #include "shell/ViewManager.h"
 #include "shell/panels/PanelGame.h"
@@ -39,26 +44,45 @@ constexpr std::string_view kAssetsFlag = "--assets";
 constexpr std::string_view kSceneFlag = "--scene";
 constexpr std::string_view kSpinsFlag = "--spins";
 constexpr std::string_view kSeedFlag = "--seed";
+constexpr std::string_view kBridgeFlag = "--bridge";
+constexpr std::string_view kAndroidBridge = "android";
+constexpr std::string_view kDesktopBridge = "desktop";
 constexpr std::string_view kHelpFlag = "--help";
+constexpr std::string_view kWindowFlag = "--window";
+constexpr std::string_view kHeadlessFlag = "--headless";
+constexpr std::string_view kScreenshotFlag = "--screenshot";
 constexpr const char* kFirstScene = "Boot";
 constexpr const char* kUsage =
-    "usage: slotgame [--frames N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME]\n";
+    "usage: slotgame [--window | --headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets DIR]\n"
+    "                [--scene NAME] [--bridge android|desktop]\n"
+    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME] [--bridge android|desktop]\n";
 constexpr std::string_view kHelpWanted = "help";
 constexpr const char* kUnknownOption = "unknown option ";
 constexpr const char* kNeedsValue = " needs a value";
 constexpr const char* kNeedsZeroOrMore = " needs a whole number of 0 or more";
 constexpr const char* kNeedsOneOrMore = " needs a whole number of 1 or more";
 constexpr const char* kNeedsSeed = " needs a whole number from 0 to 4294967295";
+constexpr const char* kNeedsBridge = " needs android or desktop";
 constexpr const char* kNoGamePanel = "The game panel with its machine did not open in scene ";
 // The loading page needs ten frames once the reward layer has answered; a few seconds bound it.
 constexpr int kBootFrameLimit = 60 * 10;
+constexpr const char* kNoDisplays = "This build draws nothing: no window or screenshot can be made";
+constexpr const char* kNoDisplay = "No window or picture could be opened";
+constexpr const char* kScreenshotWritten = "Screenshot written: ";
+constexpr const char* kBothModes = "--window and --headless exclude each other";
+// A window opens at half the design resolution, which fits most desktops.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+// A screenshot without --frames shows the game once it is up (bounded like a spin run's boot).
+constexpr long kFramesAfterReady = 2;
 constexpr const char* kSceneFailed = "The first scene could not be loaded: ";
 constexpr const char* kStarted = "Game started with scene ";
 constexpr int kExitOk = 0;
 constexpr int kExitNoScene = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitStalled = 3;
+constexpr int kExitNoDisplay = 4;
+constexpr int kExitNoScreenshot = 5;
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -76,6 +100,10 @@ struct Options {
     std::string scene;
     long spins = -1;  // -1: no headless machine run
     long seed = 1;
+    bool window = false;
+    bool headless = false;
+    std::string screenshot;
+    PlatformUtil::Bridge bridge = PlatformUtil::Bridge::Android;
 };
 
 bool ParseCount(std::string_view text, long& out) {
@@ -94,8 +122,13 @@ std::string Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == kHelpFlag) return std::string(kHelpWanted);
+        if (arg == kWindowFlag || arg == kHeadlessFlag) {
+            (arg == kWindowFlag ? options.window : options.headless) = true;
+            if (options.window && options.headless) return kBothModes;
+            continue;
+        }
         const bool known = arg == kFramesFlag || arg == kSpinsFlag || arg == kSeedFlag || arg == kDataDirFlag ||
-                           arg == kAssetsFlag || arg == kSceneFlag;
+                           arg == kAssetsFlag || arg == kSceneFlag || arg == kScreenshotFlag || arg == kBridgeFlag;
         if (!known) return std::string(kUnknownOption) + std::string(arg);
         if (i + 1 >= argc) return std::string(arg) + kNeedsValue;
         std::string_view value = argv[++i];
@@ -109,6 +142,16 @@ std::string Parse(int argc, char** argv, Options& options) {
             options.dataDir = value;
         } else if (arg == kAssetsFlag) {
             options.assetDir = value;
+        } else if (arg == kScreenshotFlag) {
+            options.screenshot = value;
+        } else if (arg == kBridgeFlag) {
+            if (value == kAndroidBridge) {
+                options.bridge = PlatformUtil::Bridge::Android;
+            } else if (value == kDesktopBridge) {
+                options.bridge = PlatformUtil::Bridge::Desktop;
+            } else {
+                return std::string(arg) + kNeedsBridge;
+            }
         } else {
             options.scene = value;
         }
@@ -116,7 +159,7 @@ std::string Parse(int argc, char** argv, Options& options) {
     return {};
 }
 
-void RunRealTime() {
+void RunRealTime(engine::Display* display) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!stopRequested && !engine::Engine::QuitRequested()) {
@@ -125,14 +168,16 @@ void RunRealTime() {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        if (display) display->PollEvents();
         engine::Engine::Tick(dt);
+        if (display) display->Present();
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
 }
 
 }  // namespace
 
-int GameMain(int argc, char** argv) {
+int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     Options options;
     if (std::string problem = Parse(argc, argv, options); !problem.empty()) {
         if (problem != kHelpWanted) std::fprintf(stderr, "slotgame: %s\n", problem.c_str());
@@ -140,6 +185,11 @@ int GameMain(int argc, char** argv) {
         return kExitUsage;
     }
     const bool spinRun = options.spins > 0;
+    const bool draws = !spinRun && (options.window || !options.screenshot.empty());
+    if (draws && !displays) {
+        std::fprintf(stderr, "slotgame: %s\n", kNoDisplays);
+        return kExitUsage;
+    }
     if (options.scene.empty()) options.scene = kFirstScene;
     if (!options.dataDir.empty()) engine::Files::SetDataFolderOverride(options.dataDir);
     engine::DesktopIdentity::Apply();
@@ -153,7 +203,10 @@ int GameMain(int argc, char** argv) {
     if (!keepNothing && engine::Files::EnsureDataFolder().ok) {
         hostOptions.dataFile = (engine::Files::PersistentDataPath() / DesktopHost::kDataFile).string();
     }
-    const DesktopHost desktopHost(LocalHostSettings::Load(), hostOptions);
+    // The reward layer signs its requests with the same deployment key the host layer uses.
+    LocalHostSettings hostSettings = LocalHostSettings::Load();
+    HeaderUtils::SetSigningKey(hostSettings.signingKey);
+    const DesktopHost desktopHost(std::move(hostSettings), hostOptions);
     if (spinRun) PlayerData::I().Load();
     if (spinRun) engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
     if (!options.assetDir.empty()) {
@@ -161,8 +214,23 @@ int GameMain(int argc, char** argv) {
     } else if (!std::getenv(engine::Resources::kAssetDirEnv)) {
         engine::Resources::SetRoot(SLOT_ASSET_DIR);
     }
+    // The bridge of the run; the Android one reaches the local host above. The reward layer's
+    // requests go to the reward server the logins go to, when it is the local one.
+    PlatformUtil::UseBridge(options.bridge);
+    if (!desktopHost.serverHost().empty()) SDKConfig::Instance().loginConfig.customHost = desktopHost.serverHost();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+
+    // The display comes first: texts lay out with its font from the first scene on.
+    std::unique_ptr<engine::Display> display;
+    if (draws) {
+        display = options.window ? displays->OpenWindow(kWindowWidth, kWindowHeight)
+                                 : displays->OpenOffscreen(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        if (!display) {
+            engine::Log::Error(kNoDisplay);
+            return kExitNoDisplay;
+        }
+    }
 
     engine::SceneLoader::Register();
     ShellServices::Register();
@@ -186,14 +254,31 @@ int GameMain(int argc, char** argv) {
         engine::Engine::Reset();
         return summary.finished ? kExitOk : kExitStalled;
     }
+    engine::Display* window = options.window ? display.get() : nullptr;
+    if (!options.screenshot.empty() && !window && options.frames < 0) {
+        // No frame count: the picture is taken once the game panel is up.
+        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        options.frames = kFramesAfterReady;
+    }
     if (options.frames >= 0) {
         for (long i = 0; i < options.frames && !stopRequested && !engine::Engine::QuitRequested(); ++i) {
+            if (window) window->PollEvents();
             engine::Engine::Tick(kFrameSeconds);
+            if (window) window->Present();
         }
     } else {
-        RunRealTime();
+        RunRealTime(window);
+    }
+    int code = kExitOk;
+    if (!options.screenshot.empty()) {
+        if (display->SaveScreenshot(options.screenshot)) {
+            engine::Log::Info(std::string(kScreenshotWritten) + options.screenshot);
+        } else {
+            code = kExitNoScreenshot;
+        }
     }
     if (!engine::Engine::QuitRequested()) engine::Engine::Quit();
     engine::Engine::Reset();
-    return kExitOk;
+    display.reset();
+    return code;
 }

@@ -1,3 +1,7 @@
 #include "app/GameMain.h"
+#include "engine/display/DesktopDisplays.h"
 
-int main(int argc, char** argv) { return GameMain(argc, argv); }
+int main(int argc, char** argv) {
+    engine::display::DesktopDisplays displays;
+    return GameMain(argc, argv, &displays);
+}

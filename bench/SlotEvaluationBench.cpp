@@ -2,13 +2,16 @@
 // every ray caster finds its symbol, the wild feature collects the wilds, the jackpot grows, then
 // the win search over the selected lines with the scatter and jackpot checks. range(0) is the line
 // count (20 or every one of the 243 caster combinations); reported in spins per second with heap
-// allocations per spin.
+// allocations per spin. Then the developer tools' full enumeration of the shipped machine (every
+// combination of its strips through the calculated evaluation), in combinations per second. Times
+// are printed as multiples of the shipped machine's idle frame, measured first in the same run.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "AllocCounter.h"
+#include "IdleFrame.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -31,6 +34,8 @@
 #include "slot/presentation/lines/LinesController.h"
 
 namespace {
+
+BENCHMARK(idleframe::BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 constexpr int kReels = 5;
 constexpr int kRows = 3;
@@ -172,10 +177,14 @@ void BM_EvaluateSpin(benchmark::State& state) {
     };
     spin();
     const std::size_t before = benchalloc::count.load();
+    const idleframe::LoopClock clock;
     for (auto _ : state) {
         spin();
         benchmark::DoNotOptimize(coins);
     }
+    const double seconds = clock.SecondsPer(state.iterations());
+    const bool twenty = state.range(0) == 20;
+    idleframe::Record(state, twenty ? "BM_EvaluateSpin/20" : "BM_EvaluateSpin/243", seconds, twenty ? 2 : 0);
     state.counters["allocs/spin"] =
         static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(state.iterations());
     state.counters["spins/s"] =
@@ -185,6 +194,31 @@ void BM_EvaluateSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateSpin)->Arg(20)->Arg(243)->Unit(benchmark::kMicrosecond);
 
+// SlotController::CalcWin over the shipped machine's 3,200,000 combinations.
+void BM_FullEnumeration(benchmark::State& state) {
+    SlotController* slot = idleframe::BootShippedMachine();
+    if (!slot) {
+        state.SkipWithError("the machine scene did not load");
+        return;
+    }
+    std::uint64_t combinations = 0;
+    const std::size_t before = benchalloc::count.load();
+    const idleframe::LoopClock clock;
+    for (auto _ : state) {
+        const SlotController::PayoutFigures f = slot->CalcWin();
+        combinations += f.combinations;
+        benchmark::DoNotOptimize(f.winSum);
+    }
+    const double seconds = clock.SecondsPer(state.iterations()) * static_cast<double>(state.iterations());
+    idleframe::RecordRate("BM_FullEnumeration", seconds > 0 ? static_cast<double>(combinations) / seconds : 0.0, 2e6);
+    const auto allocations = static_cast<double>(benchalloc::count.load() - before);
+    state.counters["combinations/s"] =
+        benchmark::Counter(static_cast<double>(combinations), benchmark::Counter::kIsRate);
+    state.counters["allocs/combination"] = combinations ? allocations / static_cast<double>(combinations) : 0.0;
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_FullEnumeration)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return idleframe::Main(argc, argv); }

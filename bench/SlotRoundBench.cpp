@@ -1,13 +1,16 @@
 // The shipped machine played through its state machine, headless: whole auto-spin rounds per
 // second at time scale 100 (accelerated mode on), and the cost and heap allocations of single
 // frames at normal speed while idle, while the reels spin and while the win show replays its lines.
+// The frames are also printed as multiples of the idle frame, the yardstick of the other benchmarks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
 
 #include "AllocCounter.h"
+#include "IdleFrame.h"
 #include "app/SpinRunner.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
@@ -18,28 +21,15 @@
 #include "engine/Time.h"
 #include "foundation/data/LevelConfig.h"
 #include "foundation/data/PlayerData.h"
-#include "shell/ShellServices.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SpinStates.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-constexpr const char* kScene = "Slot";
+constexpr float kFrame = idleframe::kFrame;
 
-SlotController* Boot() {
-    engine::Engine::Reset();
-    engine::Resources::SetRoot(SLOT_ASSET_DIR);
-    engine::Prefs::UseInMemory();
-    PlayerData::I().Load();
-    engine::Random::InitState(11);
-    engine::SceneLoader::Register();
-    ShellServices::Register();
-    if (!engine::SceneManager::LoadScene(kScene)) return nullptr;
-    for (int i = 0; i < 2; ++i) engine::Engine::Tick(kFrame);
-    return SlotController::CurrentSlot();
-}
+SlotController* Boot() { return idleframe::BootShippedMachine(); }
 
 std::string StateName(SlotController* slot) { return slot->stateMachine()->CurrentState()->ToString(); }
 
@@ -101,19 +91,28 @@ void BM_Frame(benchmark::State& state) {
     LevelConfig::SetACC(false);
     std::size_t allocations = 0;
     long frames = 0;
+    double paused = 0;  // seconds spent restarting spins, outside the timing
+    const idleframe::LoopClock clock;
     for (auto _ : state) {
         // Keep the reels turning: a spin that stops is restarted outside the timing.
         if (phase == 1 && !slot->ReelsSpin()) {
+            const double pauseStart = idleframe::LoopClock::Now();
             state.PauseTiming();
             PlayerData::I().SetMyDice(10);
             if (auto* s = dynamic_cast<SlotState*>(slot->stateMachine()->CurrentState())) s->Spin_Click();
             state.ResumeTiming();
+            paused += idleframe::LoopClock::Now() - pauseStart;
         }
         const std::size_t before = benchalloc::count.load();
         engine::Engine::Tick(kFrame);
         allocations += benchalloc::count.load() - before;
         ++frames;
     }
+    const double seconds =
+        clock.SecondsPer(state.iterations()) - paused / static_cast<double>(std::max<long>(frames, 1));
+    if (phase == 0) idleframe::IdleSeconds() = seconds;
+    static const char* const kNames[] = {"BM_Frame/0 (idle)", "BM_Frame/1 (spinning)", "BM_Frame/2 (win show)"};
+    idleframe::Record(state, kNames[phase], seconds, 0);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     engine::Engine::Reset();
 }
@@ -121,4 +120,4 @@ BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return idleframe::Main(argc, argv); }

@@ -1,11 +1,13 @@
 // Hit-testing a UI tree of about a thousand graphics: one ray cast at a point, and a whole frame
 // of the event system with a moving pointer, with the heap allocations each makes (the aim is none).
+// Times are printed as multiples of the shipped machine's idle frame, measured first in the same run.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "AllocCounter.h"
+#include "IdleFrame.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,8 @@
 namespace {
 
 using namespace engine;
+
+BENCHMARK(idleframe::BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 constexpr int kPanels = 10;
 constexpr int kRows = 10;
@@ -58,10 +62,12 @@ void BM_RaycastAll(benchmark::State& state) {
     std::vector<RaycastResult> results;
     events->RaycastAll(data, results);  // the lists reach their size
     const std::size_t before = benchalloc::count.load();
+    const idleframe::LoopClock clock;
     for (auto _ : state) {
         events->RaycastAll(data, results);
         benchmark::DoNotOptimize(results.data());
     }
+    idleframe::Record(state, "BM_RaycastAll", clock.SecondsPer(state.iterations()), 3);
     state.counters["hits"] = static_cast<double>(results.size());
     state.counters["allocs/cast"] =
         static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(state.iterations());
@@ -78,11 +84,13 @@ void BM_EventSystemFrame(benchmark::State& state) {
         Engine::Tick(1.f / 60.f);
     }
     const std::size_t before = benchalloc::count.load();
+    const idleframe::LoopClock clock;
     for (auto _ : state) {
         x = x > 1000 ? 100 : x + 7;
         InputFeed::PointerMove({x, 960});
         Engine::Tick(1.f / 60.f);
     }
+    idleframe::Record(state, "BM_EventSystemFrame", clock.SecondsPer(state.iterations()), 2);
     state.counters["allocs/frame"] =
         static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(state.iterations());
     Engine::Reset();
@@ -91,4 +99,4 @@ BENCHMARK(BM_EventSystemFrame);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return idleframe::Main(argc, argv); }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    Transform::NoteStructureChanged();
     if (IsDestroyed() || !awoken_ || !gameObject()->activeInHierarchy()) return;
     if (value) {
         inUpdateList_ = true;

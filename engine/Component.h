@@ -53,12 +53,14 @@ public:
     void StopAllCoroutines();
 
     // Lifecycle, in the engine's order: Awake when the object is first active, OnEnable, Start before
-    // the first Update, Update, LateUpdate each frame, OnDisable, OnDestroy.
+    // the first Update, Update, LateUpdate each frame, OnDisable, OnDestroy. The default Update and
+    // LateUpdate tell the frame loop that this behaviour has none, so it is not called again for
+    // them (an override never calls them).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -79,6 +81,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool inUpdateList_ = false;  // the "enabled callbacks" state: OnEnable seen, OnDisable not yet
+    bool noUpdate_ = false;      // the default Update ran: there is nothing to call each frame
+    bool noLateUpdate_ = false;
     std::size_t updateIndex_ = 0;
 };
 

@@ -34,8 +34,16 @@ struct DelayedDestroy {
     double due;
 };
 
+// An enabled behaviour, with what the frame loop learnt it lacks, so that a frame passes over
+// behaviours without Update or LateUpdate without touching them.
+struct UpdateEntry {
+    Behaviour* behaviour;
+    bool noUpdate = false;
+    bool noLateUpdate = false;
+};
+
 struct EngineState {
-    std::vector<Behaviour*> updateList;
+    std::vector<UpdateEntry> updateList;
     std::size_t updateHoles = 0;
     int walking = 0;
     std::vector<Ref<Behaviour>> pendingStart;
@@ -80,10 +88,10 @@ void Engine::CompactUpdateList() {
     if (s.updateHoles == 0 || s.walking > 0) return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < s.updateList.size(); ++i) {
-        Behaviour* b = s.updateList[i];
-        if (!b) continue;
-        b->updateIndex_ = out;  // removal finds its entry by this index
-        s.updateList[out++] = b;
+        const UpdateEntry entry = s.updateList[i];
+        if (!entry.behaviour) continue;
+        entry.behaviour->updateIndex_ = out;  // removal finds its entry by this index
+        s.updateList[out++] = entry;
     }
     s.updateList.resize(out);
     s.updateHoles = 0;
@@ -93,14 +101,14 @@ void Engine::CompactUpdateList() {
 void Engine::AddToUpdate(Behaviour* behaviour) {
     auto& s = S();
     behaviour->updateIndex_ = s.updateList.size();
-    s.updateList.push_back(behaviour);
+    s.updateList.push_back(UpdateEntry{behaviour, behaviour->noUpdate_, behaviour->noLateUpdate_});
 }
 
 void Engine::RemoveFromUpdate(Behaviour* behaviour) {
     auto& s = S();
     std::size_t i = behaviour->updateIndex_;
-    if (i < s.updateList.size() && s.updateList[i] == behaviour) {
-        s.updateList[i] = nullptr;
+    if (i < s.updateList.size() && s.updateList[i].behaviour == behaviour) {
+        s.updateList[i].behaviour = nullptr;
         s.updateHoles++;
     }
 }
@@ -132,13 +140,20 @@ void Engine::RunUpdates(bool late) {
     s.walking++;
     std::size_t n = s.updateList.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = s.updateList[i];
+        const UpdateEntry& entry = s.updateList[i];
+        if (late ? entry.noLateUpdate : entry.noUpdate) continue;
+        Behaviour* b = entry.behaviour;
         if (!b || !b->started_ || b->IsDestroyed()) continue;
         if (late) {
             Guarded("LateUpdate", [b] { b->LateUpdate(); });
         } else {
             Guarded("Update", [b] { b->Update(); });
         }
+        // The call may have grown the list or emptied this entry: look it up again.
+        UpdateEntry& now = s.updateList[i];
+        if (now.behaviour != b) continue;
+        now.noUpdate = b->noUpdate_;
+        now.noLateUpdate = b->noLateUpdate_;
     }
     s.walking--;
     CompactUpdateList();
@@ -228,6 +243,7 @@ void Engine::FinishDestroy(Object* object) {
         subtree.clear();
         CollectSubtree(go, subtree);
         Transform* t = go->transform();
+        Transform::NoteStructureChanged();
         if (Transform* parent = t->parent()) {
             std::erase(parent->children_, t);
         } else if (Scene* scene = go->scene_) {
@@ -327,7 +343,7 @@ void Engine::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& fn) {
     s.walking++;
     std::size_t n = s.updateList.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = s.updateList[i];
+        Behaviour* b = s.updateList[i].behaviour;
         if (b && !b->IsDestroyed()) Guarded("application callback", [&] { fn(*b); });
     }
     s.walking--;
@@ -351,7 +367,7 @@ bool Engine::QuitRequested() { return S().quitRequested; }
 
 std::size_t Engine::UpdateCount() {
     std::size_t n = 0;
-    for (Behaviour* b : S().updateList) n += b ? 1 : 0;
+    for (const UpdateEntry& entry : S().updateList) n += entry.behaviour ? 1 : 0;
     return n;
 }
 

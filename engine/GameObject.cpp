@@ -25,6 +25,7 @@ void GameObject::InitTransform(std::unique_ptr<Transform> transform, Transform* 
     transform->gameObject_ = this;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
+    Transform::NoteStructureChanged();
     if (parent && !parent->IsDestroyed()) {
         transform_->parent_ = parent;
         parent->children_.push_back(transform_);
@@ -51,6 +52,7 @@ void GameObject::UpdateActiveInHierarchy() {
     bool want = activeSelf_ && !IsDestroyed() && (!parent || parent->gameObject()->activeInHierarchy_);
     if (want == activeInHierarchy_) return;
     activeInHierarchy_ = want;
+    Transform::NoteStructureChanged();
     ApplyActivation(want);
     // Callbacks may reshape the tree; walk a snapshot and re-check each child.
     auto children = transform_->children();
@@ -77,6 +79,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    Transform::NoteStructureChanged();
     if (activeInHierarchy_) {
         if (Behaviour* b = c->AsBehaviour()) b->Activate();
     }
@@ -101,6 +104,8 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     old->MarkDestroyed();
     components_[0] = std::move(replacement);  // frees the old transform
     transform_ = t;
+    Transform::NoteStructureChanged();
+    t->MarkWorldDirty(true);  // the children now hang from a new transform
     t->OnParentChanged();
     return t;
 }

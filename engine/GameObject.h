@@ -1,5 +1,6 @@
 #pragma once
 // A named node of the scene: active flag, a transform, ordered children and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,11 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots; children report their root's scene
     std::vector<std::unique_ptr<Component>> components_;
+    // The last GetComponent answer (its type and result), valid while the object tree keeps its
+    // version: components come and go only with a new one.
+    mutable const void* lookupType_ = nullptr;
+    mutable void* lookupResult_ = nullptr;
+    mutable std::uint64_t lookupStructure_ = 0;
 };
 
 // Destroys an object or component at the end of the frame (after delay seconds of scaled time

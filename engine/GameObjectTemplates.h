@@ -2,6 +2,7 @@
 // Template members of GameObject and Component; included once all three classes are complete.
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -38,11 +39,20 @@ T* GameObject::AddComponent() {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const void* type = &typeid(T);
+    if (lookupType_ == type && lookupStructure_ == Transform::structureVersion()) return static_cast<T*>(lookupResult_);
+    T* found = nullptr;
     for (const auto& c : components_) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            found = t;
+            break;
+        }
     }
-    return nullptr;
+    lookupType_ = type;
+    lookupResult_ = const_cast<void*>(static_cast<const void*>(found));
+    lookupStructure_ = Transform::structureVersion();
+    return found;
 }
 
 template <class T>

@@ -1,13 +1,10 @@
 #include "engine/Object.h"
 
+#include "engine/Transform.h"
+
 namespace engine {
 namespace {
 std::int64_t nextInstanceId = 1;
-}
-
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
 }
 
 std::vector<std::uint32_t>& ObjectRegistry::FreeList() {
@@ -57,6 +54,7 @@ void Object::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
     ObjectRegistry::Invalidate(handleIndex_);
+    Transform::NoteStructureChanged();
 }
 
 }  // namespace engine

@@ -34,8 +34,11 @@ public:
     static std::size_t LiveCount();
 
 private:
-    static std::vector<Slot>& Slots();
+    // Every handle read goes through the table: kept inline, constant-initialised (so it outlives
+    // every object destroyed at exit).
+    static std::vector<Slot>& Slots() { return slots_; }
     static std::vector<std::uint32_t>& FreeList();
+    constinit static inline std::vector<Slot> slots_{};
 };
 
 class Object {

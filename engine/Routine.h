@@ -3,6 +3,7 @@
 // owner), runs its first step inside the start call, and is resumed by the frame loop when what
 // it awaits is ready. A wait registered in frame N is first looked at in frame N+1.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -66,8 +67,8 @@ inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwait
 
 enum class RoutineWait { None, NextFrame, Seconds, RealSeconds, Until, While, Other, EndOfFrame };
 
-struct RoutineState {
-    std::uint64_t id = 0;
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    std::uint64_t id = 0;  // start order: routines due in one phase go on in this order
     Routine::Handle handle{};
     Behaviour* owner = nullptr;  // raw: the engine stops routines before their owner goes
     bool hasOwner = false;
@@ -80,6 +81,17 @@ struct RoutineState {
     double until = 0;  // seconds, for timed waits
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> other;  // the routine being awaited
+    // A task routine has no coroutine: it runs task once its wait is over, then afterTask (unless
+    // the task threw), which may read user.
+    std::function<void()> task;
+    void (*afterTask)(RoutineState&) = nullptr;
+    void* user = nullptr;
+
+    // Scheduler bookkeeping.
+    std::size_t slot = 0;            // place among all routines
+    std::ptrdiff_t queueIndex = -1;  // place in its time queue, -1 when in none
+    bool inFrameList = false;        // listed among the waits polled in the routine phase
+    bool inEndList = false;          // listed among the end-of-frame waits
 };
 
 namespace detail {
@@ -152,6 +164,11 @@ public:
     static void Stop(const RoutineHandle& handle);
     static void StopAllOf(const Behaviour* owner);
     static std::size_t Count();  // routines not yet ended
+    // A routine without a coroutine that runs task once after a wait of seconds (scaled time) or,
+    // with endOfFrame, in this frame's end-of-frame phase. It counts, orders and stops like any
+    // routine; a throwing task is logged.
+    static RoutineHandle StartTask(Behaviour* owner, bool endOfFrame, double seconds, std::function<void()> task,
+                                   void (*afterTask)(RoutineState&) = nullptr, void* user = nullptr);
 
 private:
     friend class Engine;
@@ -163,6 +180,7 @@ private:
     static void Reset();
     static std::shared_ptr<RoutineState> Launch(Behaviour* owner, bool hasOwner, Routine routine);
     static void Step(RoutineState& state);
+    static bool Refused(Behaviour* owner);
     static void StopState(RoutineState& state);
 };
 

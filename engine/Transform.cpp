@@ -16,30 +16,46 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformPoint(p) : p;
+void Transform::MarkWorldDirty(bool force) {
+    if (worldDirty_ && !force) return;
+    worldDirty_ = true;
+    inverseDirty_ = true;
+    version_ = ++poseCounter_;
+    for (Transform* child : children_) child->MarkWorldDirty(force);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    return SafeDivide(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+void Transform::RecomputeWorld() const {
+    const Affine3 local = Affine3::FromPose(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        parent_->EnsureWorld();
+        localToWorld_ = parent_->localToWorld_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    worldDirty_ = false;
+    inverseDirty_ = true;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+const Affine3& Transform::worldToLocal() const {
+    EnsureWorld();
+    if (inverseDirty_) {
+        const Affine3 local = Affine3::InverseOfPose(localPosition_, localRotation_, localScale_);
+        worldToLocal_ = parent_ ? local * parent_->worldToLocal() : local;
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
 
 void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
 void Transform::SetRotation(Quaternion world) {
     SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
@@ -99,6 +115,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localRotation_ = parent_ ? parent_->rotation().Inverse() * worldRot : worldRot;
         localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
     }
+    NoteStructureChanged();
+    MarkWorldDirty();
     OnParentChanged();
     OnPoseChanged();
     go->UpdateActiveInHierarchy();
@@ -141,6 +159,8 @@ void Transform::SetSiblingIndex(int index) {
     } else if (Scene* scene = gameObject()->scene()) {
         MoveInVector(scene->roots_, gameObject(), index);
     }
+    NoteStructureChanged();
+    MarkWorldDirty();
     OnParentChanged();
 }
 

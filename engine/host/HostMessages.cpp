@@ -54,11 +54,15 @@ void HostMessages::Clear() {
 }
 
 void HostMessages::DeliverQueued() {
-    std::deque<Message> batch;
+    auto& q = Q();
     {
-        auto& q = Q();
+        // An empty deque already holds memory: an idle frame must not make one.
         std::lock_guard guard(q.lock);
         if (q.messages.empty()) return;
+    }
+    std::deque<Message> batch;
+    {
+        std::lock_guard guard(q.lock);
         batch.swap(q.messages);
     }
     for (const Message& message : batch) Deliver(message);

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kExecFailedExit = 127;
 constexpr auto kStopPoll = std::chrono::milliseconds(2);
+// A child that has closed its output is usually ending: let it finish before it is signalled.
+constexpr auto kEndingGrace = std::chrono::milliseconds(1000);
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
@@ -160,6 +162,10 @@ bool ChildProcess::Running() {
 
 int ChildProcess::Stop(int graceMs) {
     if (pid_ <= 0) return -1;
+    if (output_ < 0 && Running()) {
+        const auto ending = std::chrono::steady_clock::now() + kEndingGrace;
+        while (Running() && std::chrono::steady_clock::now() < ending) std::this_thread::sleep_for(kStopPoll);
+    }
     if (Running()) {
         kill(pid_, SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);

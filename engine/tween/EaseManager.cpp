@@ -103,11 +103,44 @@ double FlashEase(Ease ease, double t, double d, double flashes, double weight) {
 
 float EaseManager::Evaluate(Ease ease, float timeSeconds, float durationSeconds, float overshootOrAmplitude,
                             float periodSeconds) {
-    if (durationSeconds <= 0 || ease == Ease::INTERNAL_Zero) return 1.f;
-    double t = timeSeconds;
+    return Prepare(ease, durationSeconds, overshootOrAmplitude, periodSeconds).At(timeSeconds);
+}
+
+EaseEval EaseManager::Prepare(Ease ease, float durationSeconds, float overshootOrAmplitude, float periodSeconds) {
+    EaseEval e;
+    e.ease = ease;
+    e.duration = durationSeconds;
+    e.overshoot = overshootOrAmplitude;
+    e.periodGiven = periodSeconds;
+    e.s = overshootOrAmplitude;
+    e.p = periodSeconds;
     const double d = durationSeconds;
-    double s = overshootOrAmplitude;
-    double p = periodSeconds;
+    switch (ease) {
+        case Ease::InElastic:
+        case Ease::OutElastic:
+            if (e.p == 0) e.p = d * kElasticPeriod;
+            e.shift = ElasticShift(e.s, e.p);
+            break;
+        case Ease::InOutElastic:
+            if (e.p == 0) e.p = d * kElasticInOutPeriod;
+            e.shift = ElasticShift(e.s, e.p);
+            break;
+        case Ease::InOutBack:
+            e.s *= kBackInOutFactor;
+            break;
+        default:
+            break;
+    }
+    return e;
+}
+
+float EaseEval::At(float timeSeconds) const {
+    const Ease ease = this->ease;
+    if (duration <= 0 || ease == Ease::INTERNAL_Zero) return 1.f;
+    double t = timeSeconds;
+    const double d = duration;
+    const double s = this->s;
+    const double p = this->p;
     double r = 0;
     switch (ease) {
         case Ease::Linear:
@@ -216,8 +249,6 @@ float EaseManager::Evaluate(Ease ease, float timeSeconds, float durationSeconds,
         case Ease::InElastic: {
             if (t == 0) return 0.f;
             if ((t /= d) == 1) return 1.f;
-            if (p == 0) p = d * kElasticPeriod;
-            double shift = ElasticShift(s, p);
             t -= 1;
             r = -(s * std::pow(2, 10 * t) * std::sin((t * d - shift) * kTwoPi / p));
             break;
@@ -225,16 +256,12 @@ float EaseManager::Evaluate(Ease ease, float timeSeconds, float durationSeconds,
         case Ease::OutElastic: {
             if (t == 0) return 0.f;
             if ((t /= d) == 1) return 1.f;
-            if (p == 0) p = d * kElasticPeriod;
-            double shift = ElasticShift(s, p);
             r = s * std::pow(2, -10 * t) * std::sin((t * d - shift) * kTwoPi / p) + 1;
             break;
         }
         case Ease::InOutElastic: {
             if (t == 0) return 0.f;
             if ((t /= d * 0.5) == 2) return 1.f;
-            if (p == 0) p = d * kElasticInOutPeriod;
-            double shift = ElasticShift(s, p);
             t -= 1;
             if (t < 0) {
                 r = -0.5 * (s * std::pow(2, 10 * t) * std::sin((t * d - shift) * kTwoPi / p));
@@ -252,7 +279,6 @@ float EaseManager::Evaluate(Ease ease, float timeSeconds, float durationSeconds,
             r = t * t * ((s + 1) * t + s) + 1;
             break;
         case Ease::InOutBack:
-            s *= kBackInOutFactor;
             if ((t /= d * 0.5) < 1) {
                 r = 0.5 * (t * t * ((s + 1) * t - s));
             } else {

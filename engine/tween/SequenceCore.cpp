@@ -47,6 +47,7 @@ double SequenceCore::Adopt(TweenCore& tween) {
         tween.speedBased = false;
     }
     tween.parent_ = this;
+    TweenManager::Leave(tween);
     tween.delayDone_ = true;
     return tween.LoopDuration() * tween.loops;
 }

@@ -83,7 +83,7 @@ Tween MoveAxis(Transform* target, int axis, float to, float duration, bool local
             t->SetPosition(p);
         }
     };
-    return Start(target, std::make_shared<detail::ValueTweener<float>>(get, set, to, duration));
+    return Start(target, detail::MakeTween<detail::ValueTweener<float>>(get, set, to, duration));
 }
 
 Tween Rotate(Transform* target, Vector3 toEuler, float duration, RotateMode mode, bool local) {
@@ -98,7 +98,7 @@ Tween Rotate(Transform* target, Vector3 toEuler, float duration, RotateMode mode
             t->SetRotation(q);
         }
     };
-    return Start(target, std::make_shared<detail::RotationTweener>(get, set, toEuler, duration, mode));
+    return Start(target, detail::MakeTween<detail::RotationTweener>(get, set, toEuler, duration, mode));
 }
 
 Tween Path(Transform* target, std::vector<Vector3> waypoints, float duration, PathType type, int resolution,
@@ -106,11 +106,11 @@ Tween Path(Transform* target, std::vector<Vector3> waypoints, float duration, Pa
     if (!Check(target)) return {};
     TransformRef t(target);
     if (local) {
-        return Start(target, std::make_shared<detail::PathTweener>(GetLocalPosition(t), SetLocalPosition(t),
-                                                                   std::move(waypoints), duration, type, resolution));
+        return Start(target, detail::MakeTween<detail::PathTweener>(GetLocalPosition(t), SetLocalPosition(t),
+                                                                    std::move(waypoints), duration, type, resolution));
     }
-    return Start(target, std::make_shared<detail::PathTweener>(GetPosition(t), SetPosition(t), std::move(waypoints),
-                                                               duration, type, resolution));
+    return Start(target, detail::MakeTween<detail::PathTweener>(GetPosition(t), SetPosition(t), std::move(waypoints),
+                                                                duration, type, resolution));
 }
 
 }  // namespace
@@ -118,7 +118,8 @@ Tween Path(Transform* target, std::vector<Vector3> waypoints, float duration, Pa
 Tween MoveTo(Transform* target, Vector3 to, float duration) {
     if (!Check(target)) return {};
     TransformRef t(target);
-    return Start(target, std::make_shared<detail::ValueTweener<Vector3>>(GetPosition(t), SetPosition(t), to, duration));
+    return Start(target,
+                 detail::MakeTween<detail::ValueTweener<Vector3>>(GetPosition(t), SetPosition(t), to, duration));
 }
 Tween MoveXTo(Transform* target, float to, float duration) { return MoveAxis(target, 0, to, duration, false); }
 Tween MoveYTo(Transform* target, float to, float duration) { return MoveAxis(target, 1, to, duration, false); }
@@ -127,8 +128,8 @@ Tween MoveZTo(Transform* target, float to, float duration) { return MoveAxis(tar
 Tween LocalMoveTo(Transform* target, Vector3 to, float duration) {
     if (!Check(target)) return {};
     TransformRef t(target);
-    return Start(target, std::make_shared<detail::ValueTweener<Vector3>>(GetLocalPosition(t), SetLocalPosition(t), to,
-                                                                         duration));
+    return Start(target, detail::MakeTween<detail::ValueTweener<Vector3>>(GetLocalPosition(t), SetLocalPosition(t), to,
+                                                                          duration));
 }
 Tween LocalMoveXTo(Transform* target, float to, float duration) { return MoveAxis(target, 0, to, duration, true); }
 Tween LocalMoveYTo(Transform* target, float to, float duration) { return MoveAxis(target, 1, to, duration, true); }
@@ -138,7 +139,7 @@ Tween ScaleTo(Transform* target, Vector3 to, float duration) {
     if (!Check(target)) return {};
     TransformRef t(target);
     return Start(target,
-                 std::make_shared<detail::ValueTweener<Vector3>>(GetLocalScale(t), SetLocalScale(t), to, duration));
+                 detail::MakeTween<detail::ValueTweener<Vector3>>(GetLocalScale(t), SetLocalScale(t), to, duration));
 }
 Tween ScaleTo(Transform* target, float to, float duration) { return ScaleTo(target, Vector3{to, to, to}, duration); }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -53,23 +54,6 @@ bool TweenCore::Fire(TweenCallback& callback) {
     return alive;
 }
 
-float TweenCore::EasedProgress(double seconds, double length) const {
-    if (ease == Ease::INTERNAL_Custom && customEase) {
-        return customEase(length > 0 ? static_cast<float>(seconds / length) : 1.f);
-    }
-    return EaseManager::Evaluate(ease, static_cast<float>(seconds), static_cast<float>(length), overshootOrAmplitude,
-                                 period);
-}
-
-double TweenCore::ValueProgress(TweenState state) const {
-    const double d = LoopDuration();
-    if (d <= 0) return complete_ ? 1.0 : 0.0;
-    const bool backward = loopType == LoopType::Yoyo && state.loop % 2 != 0;
-    double progress = EasedProgress(backward ? d - state.position : state.position, d);
-    if (loopType == LoopType::Incremental) progress += state.loop;
-    return progress;
-}
-
 void TweenCore::Resolve(double full, bool rewind) {
     const double d = LoopDuration();
     if (full < 0) full = 0;
@@ -98,7 +82,9 @@ void TweenCore::Resolve(double full, bool rewind) {
         complete_ = true;
         return;
     }
-    const double k = std::floor((full + kTimeEpsilon) / d);
+    // Within the first loop the quotient is below one: no division needed.
+    const double ahead = full + kTimeEpsilon;
+    const double k = ahead < d ? 0.0 : std::floor(ahead / d);
     fullPosition_ = full;
     state_ = {static_cast<int>(k), std::max(0.0, full - k * d)};
     completedLoops_ = static_cast<int>(k);
@@ -128,8 +114,9 @@ bool TweenCore::Goto(double full, bool silent) {
     includeStartNext_ = silent && fullPosition_ == 0;
     if (!Render(from, state_, inclusive, silent)) return false;
     if (silent || !Root()->alive_) return true;
-    if (!Fire(onUpdate)) return true;
-    if (completedLoops_ > fromLoops && !Fire(onStepComplete)) return true;
+    // An empty callback is skipped: nothing ran since the tree was last seen alive.
+    if (onUpdate && !Fire(onUpdate)) return true;
+    if (completedLoops_ > fromLoops && onStepComplete && !Fire(onStepComplete)) return true;
     if (complete_ && !wasComplete) Fire(onComplete);
     return true;
 }
@@ -158,11 +145,38 @@ void TweenCore::Step(double dt) {
         dt = std::max(0.0, delayElapsed_ - delay);
         delayDone_ = true;
     }
-    if (!SafeGoto(fullPosition_ + dt)) {
+    double full = fullPosition_ + dt;
+    if (full < 0) full = 0;
+    if (started_ && full + kTimeEpsilon < LoopDuration()) {
+        // Still within the first loop, the common frame: what Goto does there, without its
+        // general bookkeeping. Nothing completes, so nothing is finished.
+        if (!SafeAdvanceInFirstLoop(full)) Die();
+        return;
+    }
+    if (!SafeGoto(full)) {
         Die();
         return;
     }
     FinishIfComplete();
+}
+
+bool TweenCore::SafeAdvanceInFirstLoop(double full) {
+    try {
+        const TweenState from = state_;
+        state_ = {0, full};
+        fullPosition_ = full;
+        completedLoops_ = 0;
+        const bool inclusive = includeStartNext_;
+        includeStartNext_ = false;
+        if (!Render(from, state_, inclusive, false)) return false;
+        if (alive_ && onUpdate) Fire(onUpdate);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(kUpdateThrew + Describe(&e));
+    } catch (...) {
+        Log::Error(kUpdateThrew + Describe(nullptr));
+    }
+    return false;
 }
 
 void TweenCore::FinishIfComplete() {
@@ -213,10 +227,14 @@ void TweenCore::Kill(bool complete) {
         if (!alive_) return;
     }
     alive_ = false;
+    TweenManager::Leave(*this);
     Fire(onKill);
 }
 
-void TweenCore::Die() { alive_ = false; }
+void TweenCore::Die() {
+    alive_ = false;
+    TweenManager::Leave(*this);
+}
 
 void TweenCore::Release() {
     onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
@@ -235,6 +253,22 @@ int& TweenManager::Walking() {
     return walking;
 }
 
+std::vector<TweenCore*>& TweenManager::Leaving() {
+    static std::vector<TweenCore*> leaving;
+    return leaving;
+}
+
+std::size_t& TweenManager::Empty() {
+    static std::size_t empty = 0;
+    return empty;
+}
+
+void TweenManager::Leave(TweenCore& tween) {
+    if (!tween.listed_ || tween.leaving_) return;
+    tween.leaving_ = true;
+    Leaving().push_back(&tween);
+}
+
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     static bool hooked = false;
     if (!hooked) {
@@ -242,45 +276,74 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
         Engine::AddHook(FramePhase::Tweens, [] { Update(); });
         Engine::AddResetHook([] { Clear(); });
     }
-    Running().push_back(std::move(tween));
+    auto& list = Running();
+    tween->slot_ = list.size();
+    tween->listed_ = true;
+    TweenCore& added = *tween;
+    list.push_back(std::move(tween));
+    if (added.IsNested() || !added.IsAlive()) Leave(added);
 }
 
 void TweenManager::Update() {
     auto& list = Running();
     const double scaled = Time::deltaTime();
     const double unscaled = Time::unscaledDeltaTime();
-    std::size_t gone = 0;
     Walking()++;  // Step never throws: getters, setters and callbacks are guarded
     // Tweens added meanwhile wait for the next frame; the list is walked by index as it may grow.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         TweenCore* t = list[i].get();
-        if (t->IsAlive() && !t->IsNested()) t->Step(t->unscaledTime ? unscaled : scaled);
-        if (!t->IsAlive() || t->IsNested()) gone++;
+        if (t && t->IsAlive() && !t->IsNested()) t->Step(t->unscaledTime ? unscaled : scaled);
     }
     Walking()--;
-    if (gone > 0 && Walking() == 0) Sweep();
+    if (Walking() == 0) Sweep();
 }
 
 void TweenManager::Sweep() {
+    auto& leaving = Leaving();
+    if (leaving.empty()) return;
     auto& list = Running();
-    // By index: what a released callback destroys may start new tweens.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        TweenCore* t = list[i].get();
+    // In list order. By index: what a released callback destroys may kill or start other tweens.
+    std::sort(leaving.begin(), leaving.end(),
+              [](const TweenCore* a, const TweenCore* b) { return a->slot_ < b->slot_; });
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+        TweenCore* t = leaving[i];
         if (!t->IsNested() && !t->IsAlive()) t->Release();
     }
-    std::erase_if(list, [](const std::shared_ptr<TweenCore>& t) { return t->IsNested() || !t->IsAlive(); });
+    const std::size_t released = leaving.size();
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+        TweenCore* t = leaving[i];
+        if (i >= released && !t->IsNested() && !t->IsAlive()) t->Release();
+        t->listed_ = false;
+        std::shared_ptr<TweenCore> gone = std::move(list[t->slot_]);
+        Empty()++;
+    }
+    leaving.clear();
+    // Emptied places are closed up once they are half the list, keeping the order.
+    if (Empty() * 2 > list.size()) {
+        std::size_t w = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            list[i]->slot_ = w;
+            if (w != i) list[w] = std::move(list[i]);
+            w++;
+        }
+        list.resize(w);
+        Empty() = 0;
+    }
 }
 
 void TweenManager::Clear() {
     auto& list = Running();
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->Die();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i]) list[i]->Die();
+    }
     if (Walking() == 0) Sweep();
 }
 
 std::size_t TweenManager::Count() {
     std::size_t n = 0;
-    for (const auto& t : Running()) n += t->IsAlive() && !t->IsNested() ? 1 : 0;
+    for (const auto& t : Running()) n += t && t->IsAlive() && !t->IsNested() ? 1 : 0;
     return n;
 }
 

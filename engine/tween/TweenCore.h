@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Pool.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::detail {
@@ -36,12 +38,10 @@ public:
     Ease ease = Ease::OutQuad;
     float overshootOrAmplitude = EaseManager::kDefaultOvershoot;
     float period = 0;
-    EaseCurve customEase;
     bool unscaledTime = false;
     bool relative = false;
     bool speedBased = false;
     bool autoKill = true;
-    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     void SetTarget(Object* target);
     bool HasDeadTarget() const { return hasTarget_ && !target_.Get(); }
@@ -91,10 +91,28 @@ protected:
     // count as reached (first step of a pass). False when a target is gone.
     virtual bool Render(TweenState from, TweenState to, bool fromStartInclusive, bool silent) = 0;
     // Progress 0..1 (or beyond for overshooting eases) of this tween's ease at seconds of loop length.
-    float EasedProgress(double seconds, double length) const;
+    // Inline: every step of every value tween comes here.
+    float EasedProgress(double seconds, double length) const {
+        if (ease == Ease::INTERNAL_Custom && customEase) {
+            return customEase(length > 0 ? static_cast<float>(seconds / length) : 1.f);
+        }
+        // Settings may change while the tween runs; the constants are worked out again only then.
+        const float d = static_cast<float>(length);
+        if (!easeEval_.Matches(ease, d, overshootOrAmplitude, period)) {
+            easeEval_ = EaseManager::Prepare(ease, d, overshootOrAmplitude, period);
+        }
+        return easeEval_.At(static_cast<float>(seconds));
+    }
     // Progress of a value tween at a state: mirrored on backward yoyo loops, plus one per loop
     // already played when incremental.
-    double ValueProgress(TweenState state) const;
+    double ValueProgress(TweenState state) const { return ValueProgress(state, LoopDuration()); }
+    double ValueProgress(TweenState state, double d) const {
+        if (d <= 0) return complete_ ? 1.0 : 0.0;
+        const bool backward = loopType == LoopType::Yoyo && state.loop % 2 != 0;
+        double progress = EasedProgress(backward ? d - state.position : state.position, d);
+        if (loopType == LoopType::Incremental) progress += state.loop;
+        return progress;
+    }
     // Root of the sequence tree this tween is in (itself when top-level).
     TweenCore* Root();
     // Runs a callback, logging what it throws. False when the tween tree was killed meanwhile.
@@ -103,9 +121,10 @@ protected:
 private:
     // Loop, position and completion at fullPosition; rewind: a quiet move to the very start.
     void Resolve(double fullPosition, bool rewind);
+    // A started top-level tween's move to fullPosition when that is short of its first loop's end.
+    bool SafeAdvanceInFirstLoop(double fullPosition);
     void FinishIfComplete();
 
-    Ref<Object> target_;
     bool hasTarget_ = false;
     TweenCore* parent_ = nullptr;  // the sequence that owns it, when nested
     bool alive_ = true;
@@ -120,9 +139,29 @@ private:
     int completedLoops_ = 0;
     TweenState state_{};
     std::int64_t createdFrame_ = 0;
+    mutable EaseEval easeEval_{Ease::Unset, -1.f, 0.f, 0.f, 0, 0, 0};  // matches no settings until first used
+    friend class TweenManager;
+    std::size_t slot_ = 0;  // place in the running list
+    bool listed_ = false;   // in the running list
+    bool leaving_ = false;  // killed or nested: leaves the list at the next sweep
+
+public:
+    // Kept after the state a step reads, so that a step touches fewer cache lines.
+    EaseCurve customEase;
+    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+private:
+    Ref<Object> target_;
 };
 
-// The running top-level tweens, stepped by the frame loop's tween phase.
+// Tweens come from pooled blocks: a finished tween's block serves a later one.
+template <class T, class... Args>
+std::shared_ptr<T> MakeTween(Args&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
+
+// The running top-level tweens, stepped by the frame loop's tween phase. A tween that leaves
+// leaves an empty place (so the rest keep their order); the list closes up once half of it is empty.
 class TweenManager {
 public:
     static void Add(std::shared_ptr<TweenCore> tween);
@@ -137,10 +176,12 @@ public:
         const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i) {
             TweenCore* t = list[i].get();
-            if (t->IsAlive() && !t->IsNested()) fn(*t);
+            if (t && t->IsAlive() && !t->IsNested()) fn(*t);
         }
     }
     static std::size_t Count();
+    // A listed tween was killed or put in a sequence: it leaves the list at the next sweep.
+    static void Leave(TweenCore& tween);
 
     // Held while tweens are stepped outside the frame walk (Complete, Kill, Restart): clearing
     // and sweeping wait, so nothing a callback does frees a tween that is running.
@@ -155,6 +196,8 @@ private:
     static std::vector<std::shared_ptr<TweenCore>>& Running();
     static int& Walking();
     static void Sweep();
+    static std::vector<TweenCore*>& Leaving();
+    static std::size_t& Empty();
 };
 
 }  // namespace engine::detail

@@ -11,7 +11,7 @@ Tween Tweens::Register(std::shared_ptr<detail::TweenCore> core) {
 }
 
 engine::Sequence Tweens::Sequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = detail::MakeTween<detail::SequenceCore>();
     detail::TweenManager::Add(core);
     return engine::Sequence(std::move(core));
 }

@@ -22,8 +22,8 @@ public:
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
         static_assert(detail::IsTweenValue<T>::value,
                       "Tweens::To tweens float, double, int, int64_t, Vector2, Vector3 or Color");
-        auto core = std::make_shared<detail::ValueTweener<T>>(std::move(getter), std::move(setter),
-                                                              static_cast<T>(endValue), duration);
+        auto core = detail::MakeTween<detail::ValueTweener<T>>(std::move(getter), std::move(setter),
+                                                               static_cast<T>(endValue), duration);
         return Register(std::move(core));
     }
 

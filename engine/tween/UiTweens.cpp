@@ -27,7 +27,7 @@ bool Check(const Object* target) {
 // Getters and setters hold handles: they never touch a component that has gone.
 template <class T, class Getter, class Setter>
 Tween Start(Object* target, Getter getter, Setter setter, T to, float duration) {
-    auto core = std::make_shared<detail::ValueTweener<T>>(std::move(getter), std::move(setter), to, duration);
+    auto core = detail::MakeTween<detail::ValueTweener<T>>(std::move(getter), std::move(setter), to, duration);
     core->SetTarget(target);
     return Tweens::Register(std::move(core));
 }

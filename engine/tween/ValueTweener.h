@@ -95,10 +95,10 @@ public:
     using Setter = std::function<void(T)>;
 
     ValueTweener(Getter getter, Setter setter, T endValue, float duration)
-        : getter_(std::move(getter)),
+        : duration_(duration > 0 ? duration : 0),
           setter_(std::move(setter)),
           end_(endValue),
-          duration_(duration > 0 ? duration : 0) {}
+          getter_(std::move(getter)) {}
 
     double LoopDuration() const override { return duration_; }
 
@@ -111,17 +111,18 @@ protected:
         return true;
     }
     bool Render(TweenState, TweenState to, bool, bool) override {
-        setter_(TweenValue<T>::At(start_, change_, ValueProgress(to)));
+        setter_(TweenValue<T>::At(start_, change_, ValueProgress(to, duration_)));
         return true;
     }
 
 private:
-    Getter getter_;
-    Setter setter_;
-    T end_;
+    // What a step reads first; the getter and end value only serve the start.
+    double duration_;
     T start_{};
     T change_{};
-    double duration_;
+    Setter setter_;
+    T end_;
+    Getter getter_;
 };
 
 }  // namespace engine::detail

@@ -63,8 +63,8 @@ std::shared_ptr<WaypointTweener> WaypointTweener::MakePunch(Getter getter, Sette
         }
         strength -= decay;
     }
-    return std::make_shared<WaypointTweener>(std::move(getter), std::move(setter), std::move(offsets),
-                                             Durations(duration, count, true));
+    return MakeTween<WaypointTweener>(std::move(getter), std::move(setter), std::move(offsets),
+                                      Durations(duration, count, true));
 }
 
 std::shared_ptr<WaypointTweener> WaypointTweener::MakeShake(Getter getter, Setter setter, Vector3 strength,
@@ -82,8 +82,8 @@ std::shared_ptr<WaypointTweener> WaypointTweener::MakeShake(Getter getter, Sette
         offsets[i] = Vector3{c * strength.x, s * strength.y, c * strength.z} * factor;
         if (fadeOut) factor -= 1.f / static_cast<float>(count);
     }
-    return std::make_shared<WaypointTweener>(std::move(getter), std::move(setter), std::move(offsets),
-                                             Durations(duration, count, fadeOut));
+    return MakeTween<WaypointTweener>(std::move(getter), std::move(setter), std::move(offsets),
+                                      Durations(duration, count, fadeOut));
 }
 
 bool WaypointTweener::Startup() {

@@ -71,13 +71,20 @@ void Graphic::Awake() { EnsureRectTransform(*this); }
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 Canvas* Graphic::canvas() const {
-    for (const Transform* t = transform(); t; t = t->parent()) {
+    // Which canvas is nearest changes only with the tree: parents, components, activation, enabling.
+    if (canvasStructure_ == Transform::structureVersion()) return canvas_;
+    canvas_ = nullptr;
+    for (const Transform* t = transform(); t && !canvas_; t = t->parent()) {
         for (const auto& component : t->gameObject()->components()) {
             auto* c = dynamic_cast<Canvas*>(component.get());
-            if (c && !c->IsDestroyed() && c->isActiveAndEnabled()) return c;
+            if (c && !c->IsDestroyed() && c->isActiveAndEnabled()) {
+                canvas_ = c;
+                break;
+            }
         }
     }
-    return nullptr;
+    canvasStructure_ = Transform::structureVersion();
+    return canvas_;
 }
 
 bool Graphic::IsRaycastHit(Vector2 screenPoint, const Camera* eventCamera) const {

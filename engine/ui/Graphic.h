@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything the UI draws: colour, hit testing, draw order and the vertex stream.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     std::shared_ptr<Material> material;  // null: the default UI material
 
     RectTransform* rectTransform() const;
-    // Nearest enabled canvas on this object or above; null outside a canvas.
+    // Nearest enabled canvas on this object or above; null outside a canvas. Cached until the
+    // object tree changes.
     Canvas* canvas() const;
     // Default hit test: screenPoint (pixels) inside the graphic's rectangle as drawn. eventCamera
     // is null for overlay canvases; otherwise the camera projecting the canvas (when null, the
@@ -83,10 +85,23 @@ protected:
     static void AddQuad(std::vector<UIVertex>& out, Vector2 min, Vector2 max, Color32 color);
 
 private:
+    friend bool IsPointVisibleThroughMasks(const Graphic& graphic, Vector2 screenPoint, const Camera* eventCamera);
+    // A canvas, mask or canvas group on this object or above, for the mask test; a null component
+    // ends the components of one object.
+    struct MaskLink {
+        const Component* component;
+        std::uint8_t kind;
+    };
+
     std::vector<UIVertex> vertices_;
     bool verticesDirty_ = true;
     bool layoutDirty_ = true;
     bool materialDirty_ = true;
+    // Looked up again only after the object tree changed (Transform::structureVersion).
+    mutable Canvas* canvas_ = nullptr;
+    mutable std::uint64_t canvasStructure_ = 0;
+    mutable std::vector<MaskLink> maskChain_;
+    mutable std::uint64_t maskChainStructure_ = 0;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ void RectTransform::ApplyFrom(Rect parent) {
     Rect next{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     const bool rectChanged = !(next == rect_);
     rect_ = next;
+    if (rectChanged) NoteShapeChanged();
     const Vector2 local = AnchorReference(parent) + anchoredPosition_;
     const Vector3 current = localPosition();
     appliedLocal_ = local;
@@ -150,8 +151,13 @@ void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
 }
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
-    GetLocalCorners(corners);
-    for (Vector3& corner : corners) corner = TransformPoint(corner);
+    if (cornersVersion_ != version()) {
+        GetLocalCorners(worldCorners_);
+        const Affine3& toWorld = localToWorld();
+        for (Vector3& corner : worldCorners_) corner = toWorld.MultiplyPoint(corner);
+        cornersVersion_ = version();
+    }
+    corners = worldCorners_;
 }
 
 void RectTransform::GetScreenCorners(std::array<Vector2, 4>& corners, const Camera* eventCamera) const {

@@ -44,7 +44,8 @@ public:
 
     // The rectangle in local space (origin at the pivot).
     Rect rect() const { return rect_; }
-    // Corners in order bottom-left, top-left, top-right, bottom-right.
+    // Corners in order bottom-left, top-left, top-right, bottom-right; the world ones are cached
+    // until the transform or the rectangle changes.
     void GetLocalCorners(std::array<Vector3, 4>& corners) const;
     void GetWorldCorners(std::array<Vector3, 4>& corners) const;
     // Keeps the anchors; sets the size along axis to size.
@@ -104,6 +105,9 @@ private:
     Rect rect_{-50.f, -50.f, 100.f, 100.f};
     Vector2 appliedLocal_{};  // the local x, y last written, to tell our writes from others'
     bool applying_ = false;
+    // World corners as of the transform's version cornersVersion_ (the rectangle is part of it).
+    mutable std::array<Vector3, 4> worldCorners_{};
+    mutable std::uint64_t cornersVersion_ = 0;
 };
 
 }  // namespace engine

@@ -217,6 +217,7 @@ bool Text::Parse() {
 }
 
 void Text::BreakLines(float wrapWidth, float sizeScale, std::vector<int>& starts, std::vector<float>& widths) const {
+    const TextMetrics& metrics = TextMetrics::Current();
     starts.clear();
     widths.clear();
     const int n = static_cast<int>(glyphs_.size());
@@ -236,7 +237,7 @@ void Text::BreakLines(float wrapWidth, float sizeScale, std::vector<int>& starts
             lastSpace = -1;
             continue;
         }
-        const float w = CharacterWidth(g.size * sizeScale);
+        const float w = metrics.Advance(g.code, g.size * sizeScale, fontStyle);
         if (wrapWidth >= 0.f && g.drawn && i > lineStart && lineWidth + w > wrapWidth + kFitTolerance) {
             starts.push_back(lineStart);
             if (lastSpace >= lineStart) {
@@ -317,6 +318,7 @@ void Text::Layout() {
     lines_.clear();
     glyphMin_.resize(glyphs_.size());
     glyphMax_.resize(glyphs_.size());
+    const TextMetrics& metrics = TextMetrics::Current();
     for (std::size_t k = 0; k < visibleLines; ++k) {
         const float lineTop = top - static_cast<float>(k) * lineH;
         lines_.push_back({lineStarts_[k], lineTop, lineH});
@@ -326,7 +328,7 @@ void Text::Layout() {
             const auto index = static_cast<std::size_t>(i);
             const Glyph& g = glyphs_[index];
             const float size = g.size * scale;
-            const float w = g.code == kLineBreak ? 0.f : CharacterWidth(size);
+            const float w = g.code == kLineBreak ? 0.f : metrics.Advance(g.code, size, fontStyle);
             const Vector2 low{pen, lineTop - size};
             glyphMin_[index] = low;
             glyphMax_[index] = g.drawn ? Vector2{pen + w, lineTop} : low;
@@ -355,6 +357,11 @@ std::string Text::displayedText() {
     std::string out;
     for (char32_t c : characters_) AppendUtf8(out, c);
     return out;
+}
+
+int Text::visibleCharacterCount() {
+    Layout();
+    return visibleGlyphs_;
 }
 
 float Text::preferredWidth() const {

@@ -1,5 +1,6 @@
 #pragma once
-// A UI text label laid out with a simple fixed metric, so sizes and vertices are deterministic.
+// A UI text label laid out with the installed text metric (a fixed one by default, so sizes and
+// vertices are deterministic in tests).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,10 +11,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
-enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
@@ -27,8 +28,8 @@ struct UILineInfo {
 // Text. Defaults: empty text, dark grey (50, 50, 50), font size 14, normal style, upper left,
 // line spacing 1, rich text on, wrap horizontally, truncate vertically, no best fit (10..40).
 //
-// Metric: every character is 0.5 x its font size wide and its font size tall; a line is
-// font size x lineSpacing high. Rich-text tags <b> <i> <size=n> <color=#rrggbb[aa]|name> and
+// Metric: every character is as wide as TextMetrics says (by default 0.5 x its font size) and
+// its font size tall; a line is font size x lineSpacing high. Rich-text tags <b> <i> <size=n> <color=#rrggbb[aa]|name> and
 // their closing tags are not drawn (size and colour apply to the characters inside).
 // Vertices: six per displayed character (tags removed) in character order; spaces and line
 // breaks get empty quads (all six at one point) so character i owns vertices 6i..6i+5.
@@ -53,8 +54,8 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string value);
 
-    // Width of one character of font size size, and the height of a line.
-    static float CharacterWidth(float size) { return size * 0.5f; }
+    // Width of a character of font size size under the fixed metric, and the height of a line.
+    static float CharacterWidth(float size) { return size * FixedTextMetrics::kWidthPerSize; }
     float lineHeight() const { return static_cast<float>(fontSize) * lineSpacing; }
     // Size actually used: fontSize, or the best fit within the rectangle when enabled.
     int fontSizeUsed();
@@ -64,6 +65,8 @@ public:
     const std::vector<UILineInfo>& lines();
     // Displayed characters (tags removed) as UTF-8.
     std::string displayedText();
+    // Characters on the lines that fit: the first this many of characters() own the vertices.
+    int visibleCharacterCount();
 
     // Widest line without wrapping; height of all lines wrapped at the current width.
     float preferredWidth() const override;

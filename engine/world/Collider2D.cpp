@@ -51,6 +51,35 @@ bool SegmentsIntersect(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
 
 bool IsPolygon(const Shape2D& s) { return !s.isCircle && s.points.size() >= 3; }
 
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+// Box padding: the exact tests accept points up to kEdgeTolerance outside an edge (a circle up to
+// sqrt(kEdgeTolerance) outside its radius), plus rounding that grows with the coordinates.
+Box2D PaddedBox(const Shape2D& shape) {
+    Vector2 lo, hi;
+    float pad = 0.f;
+    if (shape.isCircle) {
+        lo = shape.center - Vector2{shape.radius, shape.radius};
+        hi = shape.center + Vector2{shape.radius, shape.radius};
+        pad = std::sqrt(kEdgeTolerance) * 1.5f;
+    } else if (!shape.points.empty()) {
+        lo = hi = shape.points[0];
+        for (Vector2 p : shape.points) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        pad = kEdgeTolerance * 2.f;
+    } else {
+        // Encloses nothing: an empty box that no test passes.
+        const float inf = std::numeric_limits<float>::infinity();
+        return Box2D{{inf, inf}, {-inf, -inf}};
+    }
+    const float magnitude = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y)});
+    pad += magnitude * 1e-5f + 1e-4f;
+    if (!std::isfinite(pad)) pad = std::numeric_limits<float>::infinity();
+    return Box2D{lo - Vector2{pad, pad}, hi + Vector2{pad, pad}};
+}
+
 void ScaledRadius(const Transform& t, float radius, float& out) {
     Vector3 s = t.lossyScale();
     out = std::fabs(radius) * std::max(std::fabs(s.x), std::fabs(s.y));
@@ -63,23 +92,64 @@ ENGINE_REGISTER_COMPONENT(BoxCollider2D)
 ENGINE_REGISTER_COMPONENT(CircleCollider2D)
 ENGINE_REGISTER_COMPONENT(PolygonCollider2D)
 
-Collider2D::Collider2D() : creationIndex_(Registry().nextIndex++) { Registry().colliders.push_back(this); }
+// Queries keep lists of the colliders: a collider that comes or goes changes the tree's version.
+Collider2D::Collider2D() : creationIndex_(Registry().nextIndex++) {
+    Registry().colliders.push_back(this);
+    Transform::NoteStructureChanged();
+}
 
-Collider2D::~Collider2D() { std::erase(Registry().colliders, this); }
+Collider2D::~Collider2D() {
+    std::erase(Registry().colliders, this);
+    Transform::NoteStructureChanged();
+}
 
 const std::vector<Collider2D*>& Collider2D::All() { return Registry().colliders; }
 
 bool Collider2D::IsQueryable() const { return gameObject() && isActiveAndEnabled(); }
 
+bool Box2D::MayHit(Vector2 origin, Vector2 direction, float maxDistance) const {
+    // Slab test of the segment against the box.
+    float tMin = 0.f, tMax = maxDistance;
+    const float o[2] = {origin.x, origin.y}, d[2] = {direction.x, direction.y};
+    const float lo[2] = {min.x, min.y}, hi[2] = {max.x, max.y};
+    for (int i = 0; i < 2; ++i) {
+        if (d[i] == 0.f) {
+            if (o[i] < lo[i] || o[i] > hi[i]) return false;
+            continue;
+        }
+        float t1 = (lo[i] - o[i]) / d[i], t2 = (hi[i] - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        tMin = std::max(tMin, t1);
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return false;
+    }
+    return true;
+}
+
+const Shape2D& Collider2D::worldShape() const {
+    const Transform* t = transform();
+    const std::uint64_t version = t ? t->version() : 0;
+    if (shapeVersion_ != version || version == 0 || !ShapeFieldsUnchanged()) {
+        if (t) {
+            BuildWorldShape(shape_);
+        } else {
+            shape_ = Shape2D{};
+        }
+        box_ = PaddedBox(shape_);
+        builtOffset_ = offset;
+        SameShapeFields(true);
+        shapeVersion_ = t ? t->version() : 0;
+    }
+    return shape_;
+}
+
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-    Shape2D shape;
-    GetWorldShape(shape);
-    return geometry2d::Contains(shape, worldPoint);
+    const Shape2D& shape = worldShape();
+    return box_.Contains(worldPoint) && geometry2d::Contains(shape, worldPoint);
 }
 
 Bounds Collider2D::bounds() const {
-    Shape2D shape;
-    GetWorldShape(shape);
+    const Shape2D& shape = worldShape();
     float z = transform() ? transform()->position().z : 0.f;
     if (shape.isCircle) return Bounds({shape.center.x, shape.center.y, z}, {shape.radius * 2, shape.radius * 2, 0});
     if (shape.points.empty()) return Bounds({0, 0, z}, {});
@@ -88,7 +158,25 @@ Bounds Collider2D::bounds() const {
     return out;
 }
 
-void BoxCollider2D::GetWorldShape(Shape2D& shape) const {
+bool BoxCollider2D::SameShapeFields(bool keep) const {
+    if (keep) builtSize_ = size;
+    return Same(builtSize_, size);
+}
+
+bool CircleCollider2D::SameShapeFields(bool keep) const {
+    if (keep) builtRadius_ = radius;
+    return builtRadius_ == radius;
+}
+
+bool PolygonCollider2D::SameShapeFields(bool keep) const {
+    if (keep) builtPoints_ = points;
+    if (builtPoints_.size() != points.size()) return false;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!Same(builtPoints_[i], points[i])) return false;
+    return true;
+}
+
+void BoxCollider2D::BuildWorldShape(Shape2D& shape) const {
     const Transform& t = *transform();
     shape.isCircle = false;
     shape.radius = 0;
@@ -99,7 +187,7 @@ void BoxCollider2D::GetWorldShape(Shape2D& shape) const {
     shape.center = t.TransformPoint(Vector3(offset));
 }
 
-void CircleCollider2D::GetWorldShape(Shape2D& shape) const {
+void CircleCollider2D::BuildWorldShape(Shape2D& shape) const {
     const Transform& t = *transform();
     shape.isCircle = true;
     shape.points.clear();
@@ -107,7 +195,7 @@ void CircleCollider2D::GetWorldShape(Shape2D& shape) const {
     ScaledRadius(t, radius, shape.radius);
 }
 
-void PolygonCollider2D::GetWorldShape(Shape2D& shape) const {
+void PolygonCollider2D::BuildWorldShape(Shape2D& shape) const {
     const Transform& t = *transform();
     shape.isCircle = false;
     shape.radius = 0;

@@ -28,7 +28,7 @@ bool Nearer(const RaycastHit& a, const RaycastHit& b) {
 template <class Fn>
 void ForEachHit(const Ray& ray, float maxDistance, Fn&& fn) {
     for (Collider* c : Collider::All()) {
-        if (!c->IsQueryable()) continue;
+        if (!c->IsQueryable() || !c->MayHit(ray, maxDistance)) continue;
         RaycastHit hit;
         if (!c->Cast(ray, maxDistance, hit.distance, hit.normal)) continue;
         hit.collider = c;

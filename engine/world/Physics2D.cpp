@@ -31,9 +31,103 @@ struct ContactPair {
     bool SameAs(const ContactPair& o) const { return idA == o.idA && idB == o.idB; }
 };
 
+// The queryable colliders in creation order with their boxes and depths, kept while no transform
+// moved and the tree kept its shape; a shape field changed in between is caught collider by collider.
+struct Queryable {
+    Collider2D* collider;
+    Box2D box;
+    float z;
+};
+
+struct QueryList {
+    std::vector<Queryable> entries;
+    std::uint64_t structure = 0, pose = 0;
+    // For point queries, a grid over the boxes: cell c holds the entries whose box reaches into it
+    // (cellItems[cellStart[c] .. cellStart[c + 1])). Boxes that are not finite or span many cells
+    // are in wide, tested by every point query. Made again after any box changed.
+    bool gridValid = false;
+    Vector2 gridOrigin, gridEnd;  // the corners of the finite boxes' hull
+    float cellWidth = 1.f, cellHeight = 1.f;
+    int columns = 0, rows = 0;
+    std::vector<std::uint32_t> cellStart, cellItems, wide, cellFill;
+};
+
+constexpr int kMaxCellsPerBox = 16;
+
+bool FiniteBox(const Box2D& b) {
+    return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y) &&
+           b.min.x <= b.max.x && b.min.y <= b.max.y;
+}
+
+// The cell of a coordinate, clamped to the grid; the same for boxes and points, so a point inside a
+// box always falls in one of the box's cells.
+int CellOf(float v, float origin, float size, int count) {
+    return static_cast<int>(std::clamp(std::floor((v - origin) / size), 0.f, static_cast<float>(count - 1)));
+}
+
+void CellSpan(float lo, float hi, float origin, float size, int count, int& first, int& last) {
+    first = CellOf(lo, origin, size, count);
+    last = CellOf(hi, origin, size, count);
+}
+
+void BuildGrid(QueryList& list) {
+    list.gridValid = true;
+    list.wide.clear();
+    list.cellItems.clear();
+    Vector2 lo{}, hi{};
+    bool any = false;
+    for (const Queryable& q : list.entries) {
+        if (!FiniteBox(q.box)) continue;
+        lo = any ? Vector2{std::min(lo.x, q.box.min.x), std::min(lo.y, q.box.min.y)} : q.box.min;
+        hi = any ? Vector2{std::max(hi.x, q.box.max.x), std::max(hi.y, q.box.max.y)} : q.box.max;
+        any = true;
+    }
+    const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(list.entries.size()))));
+    list.columns = list.rows = any ? side : 1;
+    list.gridOrigin = lo;
+    list.gridEnd = hi;
+    list.cellWidth = any && hi.x > lo.x ? (hi.x - lo.x) / static_cast<float>(side) : 1.f;
+    list.cellHeight = any && hi.y > lo.y ? (hi.y - lo.y) / static_cast<float>(side) : 1.f;
+    if (!std::isfinite(list.cellWidth) || list.cellWidth <= 0) list.cellWidth = 1.f;
+    if (!std::isfinite(list.cellHeight) || list.cellHeight <= 0) list.cellHeight = 1.f;
+    const std::size_t cells = static_cast<std::size_t>(list.columns) * static_cast<std::size_t>(list.rows);
+    // Two passes: count per cell, then fill, so each cell keeps the entries in their order.
+    list.cellStart.assign(cells + 1, 0);
+    auto forEachCell = [&](const Box2D& box, auto&& fn) {
+        int x0, x1, y0, y1;
+        CellSpan(box.min.x, box.max.x, list.gridOrigin.x, list.cellWidth, list.columns, x0, x1);
+        CellSpan(box.min.y, box.max.y, list.gridOrigin.y, list.cellHeight, list.rows, y0, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                fn(static_cast<std::size_t>(y) * static_cast<std::size_t>(list.columns) + static_cast<std::size_t>(x));
+    };
+    auto spansFew = [&](const Box2D& box) {
+        int x0, x1, y0, y1;
+        CellSpan(box.min.x, box.max.x, list.gridOrigin.x, list.cellWidth, list.columns, x0, x1);
+        CellSpan(box.min.y, box.max.y, list.gridOrigin.y, list.cellHeight, list.rows, y0, y1);
+        return (x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCellsPerBox;
+    };
+    for (std::uint32_t i = 0; i < list.entries.size(); ++i) {
+        const Box2D& box = list.entries[i].box;
+        if (!FiniteBox(box) || !spansFew(box)) {
+            list.wide.push_back(i);
+            continue;
+        }
+        forEachCell(box, [&](std::size_t c) { ++list.cellStart[c + 1]; });
+    }
+    for (std::size_t c = 0; c < cells; ++c) list.cellStart[c + 1] += list.cellStart[c];
+    list.cellItems.resize(list.cellStart[cells]);
+    list.cellFill.assign(list.cellStart.begin(), list.cellStart.end() - 1);
+    for (std::uint32_t i = 0; i < list.entries.size(); ++i) {
+        const Box2D& box = list.entries[i].box;
+        if (!FiniteBox(box) || !spansFew(box)) continue;
+        forEachCell(box, [&](std::size_t c) { list.cellItems[list.cellFill[c]++] = i; });
+    }
+}
+
 struct PhysicsState {
     std::vector<Candidate> candidates;
-    Shape2D shape, other;
+    QueryList queryable;
     std::vector<Collision2DHandler*> handlers;
     std::vector<GameObject*> listening;
     std::vector<ContactPair> contacts, next, previous;
@@ -57,15 +151,58 @@ void EnsureHooked() {
 
 float ObjectZ(const Collider2D* c) { return c->transform()->position().z; }
 
-void CollectPoint(Vector2 point) {
+// The queryable colliders, current.
+const std::vector<Queryable>& QueryableColliders() {
+    QueryList& list = S().queryable;
+    if (list.structure != Transform::structureVersion() || list.pose != Transform::poseVersion()) {
+        list.entries.clear();
+        for (Collider2D* c : Collider2D::All()) {
+            if (c->IsQueryable()) list.entries.push_back({c, c->worldBox(), ObjectZ(c)});
+        }
+        list.structure = Transform::structureVersion();
+        list.pose = Transform::poseVersion();
+        list.gridValid = false;
+        return list.entries;
+    }
+    for (Queryable& q : list.entries) {
+        if (q.collider->ShapeFieldsUnchanged()) continue;
+        q.box = q.collider->worldBox();
+        list.gridValid = false;
+    }
+    return list.entries;
+}
+
+void TestPoint(const Queryable& q, Vector2 point) {
+    if (!q.box.Contains(point)) return;
+    if (geometry2d::Contains(q.collider->worldShape(), point)) S().candidates.push_back({q.z, q.collider, {}});
+}
+
+// The point's candidates from a current list; the order found does not matter, they are sorted.
+void CollectPointIn(QueryList& list, Vector2 point) {
     auto& s = S();
     s.candidates.clear();
-    for (Collider2D* c : Collider2D::All()) {
-        if (!c->IsQueryable()) continue;
-        c->GetWorldShape(s.shape);
-        if (geometry2d::Contains(s.shape, point)) s.candidates.push_back({ObjectZ(c), c, {}});
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+        for (const Queryable& q : list.entries) TestPoint(q, point);
+    } else {
+        if (!list.gridValid) BuildGrid(list);
+        for (std::uint32_t i : list.wide) TestPoint(list.entries[i], point);
+        // Outside the hull only the wide boxes can hold the point.
+        if (point.x >= list.gridOrigin.x && point.y >= list.gridOrigin.y && point.x <= list.gridEnd.x &&
+            point.y <= list.gridEnd.y) {
+            const int x = CellOf(point.x, list.gridOrigin.x, list.cellWidth, list.columns);
+            const int y = CellOf(point.y, list.gridOrigin.y, list.cellHeight, list.rows);
+            const std::size_t c =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(list.columns) + static_cast<std::size_t>(x);
+            for (std::uint32_t k = list.cellStart[c]; k < list.cellStart[c + 1]; ++k)
+                TestPoint(list.entries[list.cellItems[k]], point);
+        }
     }
     std::sort(s.candidates.begin(), s.candidates.end(), ByKey);
+}
+
+void CollectPoint(Vector2 point) {
+    QueryableColliders();
+    CollectPointIn(S().queryable, point);
 }
 
 void CollectRay(Vector2 origin, Vector2 direction, float distance, bool firstOnly) {
@@ -74,15 +211,17 @@ void CollectRay(Vector2 origin, Vector2 direction, float distance, bool firstOnl
     Vector2 dir = direction.Normalized();
     bool pointOnly = dir.SqrMagnitude() == 0.f;
     float maxDistance = distance < 0 ? 0.f : distance;
-    for (Collider2D* c : Collider2D::All()) {
-        if (!c->IsQueryable()) continue;
-        c->GetWorldShape(s.shape);
+    for (const Queryable& q : QueryableColliders()) {
+        Collider2D* c = q.collider;
+        const Box2D& box = q.box;
+        if (pointOnly ? !box.Contains(origin) : !box.MayHit(origin, dir, maxDistance)) continue;
+        const Shape2D& shape = c->worldShape();
         float t = 0;
         Vector2 normal;
         if (pointOnly) {
-            if (!geometry2d::Contains(s.shape, origin)) continue;
+            if (!geometry2d::Contains(shape, origin)) continue;
             normal = Vector2{};
-        } else if (!geometry2d::Cast(s.shape, origin, dir, maxDistance, t, normal)) {
+        } else if (!geometry2d::Cast(shape, origin, dir, maxDistance, t, normal)) {
             continue;
         }
         RaycastHit2D hit;
@@ -105,9 +244,9 @@ void CollectRay(Vector2 origin, Vector2 direction, float distance, bool firstOnl
 void CollectRayIntersection(const Ray& ray, float distance) {
     auto& s = S();
     s.candidates.clear();
-    for (Collider2D* c : Collider2D::All()) {
-        if (!c->IsQueryable()) continue;
-        float z = ObjectZ(c);
+    for (const Queryable& q : QueryableColliders()) {
+        Collider2D* c = q.collider;
+        const float z = q.z;
         float t = 0;
         if (std::fabs(ray.direction.z) < 1e-9f) {
             if (std::fabs(ray.origin.z - z) > 1e-6f) continue;  // runs beside the plane
@@ -116,8 +255,7 @@ void CollectRayIntersection(const Ray& ray, float distance) {
         }
         if (t < 0 || t > distance) continue;
         Vector3 at = ray.GetPoint(t);
-        c->GetWorldShape(s.shape);
-        if (!geometry2d::Contains(s.shape, at)) continue;
+        if (!q.box.Contains(at) || !geometry2d::Contains(c->worldShape(), at)) continue;
         RaycastHit2D hit;
         hit.collider = c;
         hit.point = at;
@@ -202,6 +340,20 @@ int Physics2D::OverlapPointNonAlloc(Vector2 point, std::vector<Collider2D*>& res
     return static_cast<int>(results.size());
 }
 
+void Physics2D::OverlapPointsNonAlloc(const std::vector<Vector2>& points, std::vector<Collider2D*>& hits,
+                                      std::vector<std::size_t>& ends) {
+    hits.clear();
+    ends.clear();
+    if (points.empty()) return;
+    // Nothing runs between the points' queries, so one check of the colliders serves them all.
+    QueryableColliders();
+    for (Vector2 point : points) {
+        CollectPointIn(S().queryable, point);
+        for (const Candidate& c : S().candidates) hits.push_back(c.collider);
+        ends.push_back(hits.size());
+    }
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance) {
     CollectRay(origin, direction, distance, true);
     return S().candidates.empty() ? RaycastHit2D{} : S().candidates.front().hit;
@@ -241,13 +393,12 @@ void Physics2D::UpdateContacts() {
     const auto& all = Collider2D::All();
     for (Collider2D* a : all) {
         if (!a->IsQueryable() || !IsListening(a->gameObject())) continue;
-        a->GetWorldShape(s.shape);
+        const Box2D& boxA = a->worldBox();
         for (Collider2D* b : all) {
             if (b == a || b->gameObject() == a->gameObject() || !b->IsQueryable()) continue;
             // A pair of two listening objects is found from both sides; keep one.
             if (IsListening(b->gameObject()) && b->GetInstanceID() < a->GetInstanceID()) continue;
-            b->GetWorldShape(s.other);
-            if (!geometry2d::Overlap(s.shape, s.other)) continue;
+            if (!boxA.Overlaps(b->worldBox()) || !geometry2d::Overlap(a->worldShape(), b->worldShape())) continue;
             ContactPair pair;
             bool aFirst = a->GetInstanceID() < b->GetInstanceID();
             pair.idA = aFirst ? a->GetInstanceID() : b->GetInstanceID();

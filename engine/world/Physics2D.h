@@ -62,6 +62,11 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point);
     // The same into a caller's list (cleared first); returns the count.
     static int OverlapPointNonAlloc(Vector2 point, std::vector<Collider2D*>& results);
+    // OverlapPointNonAlloc for each point in turn, with the colliders checked once for all: the
+    // hits of points[i] are hits[ends[i - 1] .. ends[i]) (from 0 for the first). Both lists are
+    // cleared first.
+    static void OverlapPointsNonAlloc(const std::vector<Vector2>& points, std::vector<Collider2D*>& hits,
+                                      std::vector<std::size_t>& ends);
 
     // A ray in the xy plane. A zero direction finds the colliders containing the origin.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity);

@@ -26,7 +26,10 @@ void GameScheduler::Init(engine::Behaviour* context) {
 
 void GameScheduler::Reset() {
     host_ = nullptr;
-    namedSchedules_.clear();
+    namedSchedules_.ForEach([](const NamedSchedules::Entry& entry) {
+        if (entry.handle.state) entry.handle.state->user = nullptr;
+    });
+    namedSchedules_.Clear();
     waitLocks_.clear();
     sleepTasks_.clear();
     sleepSnapshots_.clear();
@@ -38,25 +41,15 @@ engine::Behaviour* GameScheduler::HostOrWarn(std::string_view what) {
     return host;
 }
 
-engine::Routine GameScheduler::Delayed(float delay, Task task) {
-    if (delay < kEndOfFrameDelay) {
-        co_await engine::WaitForEndOfFrame{};
-    } else {
-        co_await engine::WaitForSeconds(delay);
-    }
-    if (task) task();
+void GameScheduler::NamedDone(engine::RoutineState& state) {
+    // Only our own registration goes: a task that scheduled its name again keeps the new one (any
+    // removal of our entry has cleared the pointer).
+    if (auto* entry = static_cast<NamedSchedules::Entry*>(state.user)) EraseNamed(*entry);
 }
 
-engine::Routine GameScheduler::DelayedNamed(std::string name, float delay, Task task, std::shared_ptr<int> owner) {
-    if (delay < kEndOfFrameDelay) {
-        co_await engine::WaitForEndOfFrame{};
-    } else {
-        co_await engine::WaitForSeconds(delay);
-    }
-    if (task) task();
-    // Only our own registration goes: a task that scheduled its name again keeps the new one.
-    auto it = namedSchedules_.find(name);
-    if (it != namedSchedules_.end() && it->second.owner == owner) namedSchedules_.erase(it);
+void GameScheduler::EraseNamed(NamedSchedules::Entry& entry) {
+    if (engine::RoutineState* state = entry.handle.state.get()) state->user = nullptr;
+    namedSchedules_.Remove(entry);
 }
 
 engine::Routine GameScheduler::Frames(Task task, int waitFrames) {
@@ -72,17 +65,21 @@ engine::Routine GameScheduler::Frames(Task task, int waitFrames) {
     }
 }
 
+// Delays below the end-of-frame delay run in this frame's end-of-frame phase.
 void GameScheduler::Schedule(float delay, Task task) {
-    if (engine::Behaviour* host = HostOrWarn(kWhatDelayed)) host->StartCoroutine(Delayed(delay, std::move(task)));
+    if (engine::Behaviour* host = HostOrWarn(kWhatDelayed)) {
+        engine::RoutineScheduler::StartTask(host, delay < kEndOfFrameDelay, delay, std::move(task));
+    }
 }
 
 void GameScheduler::Schedule(std::string_view name, float delay, Task task) {
     StopSchedule(name);
     engine::Behaviour* host = HostOrWarn(name);
     if (!host) return;
-    auto owner = std::make_shared<int>(0);
-    engine::RoutineHandle handle = host->StartCoroutine(DelayedNamed(std::string(name), delay, std::move(task), owner));
-    namedSchedules_[std::string(name)] = Named{std::move(handle), std::move(owner)};
+    NamedSchedules::Entry& entry = namedSchedules_.Add(name);
+    // A refused start (inactive host) still holds the name, as an empty handle.
+    entry.handle = engine::RoutineScheduler::StartTask(host, delay < kEndOfFrameDelay, delay, std::move(task),
+                                                       &GameScheduler::NamedDone, &entry);
 }
 
 void GameScheduler::Schedule(Task task, int waitFrames) {
@@ -90,14 +87,15 @@ void GameScheduler::Schedule(Task task, int waitFrames) {
 }
 
 void GameScheduler::StopSchedule(std::string_view name) {
-    auto it = namedSchedules_.find(name);
-    if (it == namedSchedules_.end()) return;
-    engine::RoutineHandle handle = std::move(it->second.handle);
-    namedSchedules_.erase(it);
+    NamedSchedules::Entry* entry = namedSchedules_.Find(name);
+    if (!entry) return;
+    engine::RoutineHandle handle = std::move(entry->handle);
+    if (handle.state) handle.state->user = nullptr;
+    namedSchedules_.Remove(*entry);
     engine::RoutineScheduler::Stop(handle);
 }
 
-bool GameScheduler::ScheduleExist(std::string_view name) { return namedSchedules_.find(name) != namedSchedules_.end(); }
+bool GameScheduler::ScheduleExist(std::string_view name) { return namedSchedules_.Find(name) != nullptr; }
 
 void GameScheduler::Wait(std::string_view type, float dt, bool reset) {
     EnsureResetHook();

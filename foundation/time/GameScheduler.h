@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Promise.h"
 #include "engine/Routine.h"
+#include "foundation/time/NamedSchedules.h"
 
 // A callback with no arguments; any number of targets may be combined into one.
 using Task = std::function<void()>;
@@ -74,22 +75,19 @@ public:
     static void Reset();
 
 private:
-    struct Named {
-        engine::RoutineHandle handle;
-        std::shared_ptr<int> owner;  // identifies the routine that registered the name
-    };
     // An owner's timers in the order they were first set; a replaced timer keeps its place.
     using SleepTable = std::vector<std::shared_ptr<SleepTask>>;
 
     static engine::Behaviour* HostOrWarn(std::string_view what);
-    static engine::Routine Delayed(float delay, Task task);
-    static engine::Routine DelayedNamed(std::string name, float delay, Task task, std::shared_ptr<int> owner);
+    static void NamedDone(engine::RoutineState& state);
+    static void EraseNamed(NamedSchedules::Entry& entry);
     static engine::Routine Frames(Task task, int waitFrames);
     static engine::Routine LockWait(std::string type, float remaining, engine::Promise<void> promise);
     static void RefreshSleepSnapshot(std::int64_t ownerId);
 
     static inline engine::Ref<engine::Behaviour> host_;
-    static inline std::map<std::string, Named, std::less<>> namedSchedules_;
+    // A registered entry's routine has the entry as its user pointer, cleared when the entry goes.
+    static inline NamedSchedules namedSchedules_;
     static inline std::map<std::string, float, std::less<>> waitLocks_;
     // Owners by instance id, which is never reused, so a destroyed owner's table is never taken over.
     static inline std::map<std::int64_t, SleepTable> sleepTasks_;

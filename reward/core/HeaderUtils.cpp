@@ -1,6 +1,13 @@
 #include "reward/core/HeaderUtils.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/Hash.h"
+#include "engine/Log.h"
+#include "reward/core/FrameConst.h"
+#include "reward/core/LocalHost.h"
 
 namespace {
 
@@ -12,7 +19,54 @@ bool KeptAsIs(unsigned char c) {
            kUnescaped.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+std::optional<std::string>& KeyHolder() {
+    static std::optional<std::string> key;
+    static const bool resetHook = [] {
+        // Tests: every run reads its own setting.
+        engine::Engine::AddResetHook([] { key.reset(); });
+        return true;
+    }();
+    (void)resetHook;
+    return key;
+}
+
+// A member's text; a member that is missing or not a text adds nothing.
+std::string TextMember(const nlohmann::ordered_json& header, std::string_view name) {
+    const auto found = header.find(std::string(name));
+    if (found == header.end() || !found->is_string()) return {};
+    return found->get<std::string>();
+}
+
 }  // namespace
+
+const std::string& HeaderUtils::SigningKey() {
+    std::optional<std::string>& key = KeyHolder();
+    if (!key) key = LocalHostSettings::Load().signingKey;
+    return *key;
+}
+
+void HeaderUtils::SetSigningKey(std::string key) { KeyHolder() = std::move(key); }
+
+void HeaderUtils::ChangeHeader() {
+    std::optional<std::string>& adHeader = FrameConst::AdHeader();
+    if (!adHeader) return;
+    const std::string& key = SigningKey();
+    if (key.empty()) {
+        engine::Log::Error(kNoKeyLog);
+        return;
+    }
+    // Ordered: the header goes back with its members where the host put them.
+    nlohmann::ordered_json header = nlohmann::ordered_json::parse(*adHeader, nullptr, false);
+    if (!header.is_object()) {
+        engine::Log::Error(kBadHeaderLog);
+        return;
+    }
+    const std::string timeStamp = TimeStampText(engine::Clock::Current().UtcNowSeconds());
+    header[std::string(kTimeStampMember)] = timeStamp;
+    header[std::string(kSignatureMember)] =
+        Signature(TextMember(header, kFirstSignedMember), TextMember(header, kSecondSignedMember), timeStamp, key);
+    adHeader = header.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 std::string HeaderUtils::SignedText(std::string_view first, std::string_view second, std::string_view timeStamp,
                                     std::string_view signingKey) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/JsonUtility.h"
@@ -14,6 +15,7 @@
 #include "engine/input/Device.h"
 #include "engine/system/Guid.h"
 #include "reward/core/HeaderUtils.h"
+#include "reward/core/LogPrivacy.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKGaming.h"
 
@@ -141,9 +143,35 @@ JavaValue LocalHost::CallStatic(std::string_view className, std::string_view met
         Answer(TextArg(method, args, 1), kSuccessStatus);
         return {};
     }
+    if (method == Android::kCopyToClipBoardMethod) {
+        engine::Application::SetClipboard(TextArg(method, args, 1));
+        return {};
+    }
+    // A partner game is not installed here: its link opens, and the answer is the failure status.
+    if (method == Android::kOpenGameMethod) {
+        engine::Application::OpenURL(TextArg(method, args, 3));
+        Answer(TextArg(method, args, 4), kFailureStatus);
+        return {};
+    }
+    if (method == Android::kOpenBazariMethod) {
+        engine::Application::OpenURL(TextArg(method, args, 2));
+        return {};
+    }
+    if (method == Android::kInviteMethod) {
+        Answer(TextArg(method, args, 2), {});
+        return {};
+    }
+    if (method == Android::kOpenWithdrawMethod) {
+        Answer(TextArg(method, args, 2), kFailureStatus);
+        return {};
+    }
+    if (method == Android::kIsOrviaReadyMethod) return false;
+    if (method == Android::kGetBazariMacroMethod) return std::string();
     // Services the desktop has nothing to do for.
     if (method == Android::kInitSecondMediationMethod || method == Android::kShowBannerMethod ||
-        method == Android::kHideBannerMethod || method == Android::kReportAttrEventMethod) {
+        method == Android::kHideBannerMethod || method == Android::kReportAttrEventMethod ||
+        method == Android::kOpenOrviaMethod || method == Android::kInitOrviaMethod ||
+        method == Android::kShowMediationDebuggerMethod || method == Android::kSendEmailMethod) {
         return {};
     }
     throw CallError(std::string(kNoMethod) + std::string(method));
@@ -212,7 +240,9 @@ LocalHost::ServerAnswer LocalHost::ReadServerReply(bool replied, std::string_vie
     if (!status.is_number_integer()) return refuse(std::string(kMalformedReply));
     if (status.get<long long>() != 0) {
         const Json& message = reply.value(std::string(kMessageMember), Json());
-        return refuse(message.is_string() ? message.get<std::string>() : std::to_string(status.get<long long>()));
+        // Release builds log the refusal's size, not the server's text.
+        return refuse(message.is_string() ? LogPrivacy::Content(message.get<std::string>())
+                                          : std::to_string(status.get<long long>()));
     }
     const Json& data = reply.value(std::string(kDataMember), Json());
     if (!data.is_object()) return refuse(std::string(kMalformedReply));

@@ -1,9 +1,10 @@
 #pragma once
 // The host layer of the desktop game: answers the bridge calls the reward layer makes (login,
-// adverts, device and install queries, event reports) inside the program, so the game logs in and
-// plays adverts without a phone. Answers go to SDKGaming as host messages and arrive at the start of
-// the next frame. Its values come from LocalHostSettings; the login is answered from the settings,
-// or by the reward server's host login when a login service is set.
+// adverts, device and install queries, event reports, clipboard, links and invitations) inside the
+// program, so the game logs in and plays adverts without a phone. Answers go to SDKGaming as host
+// messages and arrive at the start of the next frame. Its values come from LocalHostSettings; the
+// login is answered from the settings, or by the reward server's host login when a login service
+// is set.
 #include <cstdint>
 #include <functional>
 #include <string>

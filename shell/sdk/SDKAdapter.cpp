@@ -3,18 +3,38 @@
 #include <string>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/locale/LocaleManager.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/GameTime.h"
 #include "foundation/util/GameLog.h"
+#include "reward/core/ZySDK.h"
+#include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "shell/GameUtil.h"
 #include "shell/sdk/ExtendsViewListener.h"
 
-void SDKAdapter::InitSDK(std::function<void()> /*success*/, std::function<void()> fail) {
+void SDKAdapter::InitSDK(std::function<void()> success, std::function<void()> fail) {
+    static const bool resetHook = [] {
+        // Tests: every run starts logged out.
+        engine::Engine::AddResetHook([] { sdkInited = false; });
+        return true;
+    }();
+    (void)resetHook;
+    ZyCurrencyMallModel::SetGameCoinRate(kGameCoinRate);
+    ZySDK::SDKInit(
+        [success = std::move(success)](const LoginInfo&) {
+            GameLog::Log(kLoggedIn);
+            if (success) success();
+            sdkInited = true;
+            ZySDK::RequestIDFA([](const std::string&) {});
+        },
+        [fail = std::move(fail)] {
+            if (fail) fail();
+            engine::Log::Error(kLoginFailed);
+        },
+        true);
     GameTime::SetServerTime(GameTime::GetTimeStamp(DateTime::UtcNow()));
-    engine::Log::Error(std::string(kNoLoginRoute));
-    if (fail) fail();
 }
 
 void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,

@@ -160,13 +160,57 @@ std::optional<LineWin> LineBehavior::MatchPayLine(const PayLine* row) {
     return LineWin(std::move(symbols), row->freeSpins, row->pay, row->payMult, row->freeSpinsMult, row->winEvent);
 }
 
-void LineBehavior::FindWin(const std::vector<PayLine>& payTable) {
+void LineBehavior::ResetWin() {
+    if (!win) return;
+    spareWin_ = std::move(win);
     win.reset();
-    for (const PayLine& row : payTable) {
-        std::optional<LineWin> found = MatchPayLine(&row);
-        if (!found) continue;
-        if (!win || win->Pay() < found->Pay() || win->FreeSpins() < found->FreeSpins()) win = std::move(found);
+}
+
+void LineBehavior::FindWin(const std::vector<PayLine>& payTable) {
+    ownIndex_.Build(payTable);
+    FindWin(ownIndex_);
+}
+
+void LineBehavior::FindWin(const PayRowIndex& index) {
+    ResetWin();
+    static const std::vector<PayLine> kNoRows;
+    const std::vector<PayLine>& payTable = index.rows() ? *index.rows() : kNoRows;
+    // The symbols under the casters once; each row is then matched on them as MatchPayLine does.
+    const std::size_t n = rayCasters.size();
+    lineSymbols_.clear();
+    lineIds_.clear();
+    for (const auto& ref : rayCasters) {
+        const RayCaster* caster = ref.Get();
+        SlotSymbol* symbol = caster ? caster->Symbol() : nullptr;
+        lineSymbols_.push_back(symbol);
+        lineIds_.push_back(symbol ? symbol->IconID : -1);  // -1 equals no row's icon
     }
+    const int* ids = lineIds_.data();
+    const PayLine* best = nullptr;
+    auto consider = [&](const PayLine& row) {
+        if (row.line.size() < n) return;
+        const int* want = row.line.data();
+        std::size_t i = 0;
+        while (i < n && (want[i] < 0 || want[i] == ids[i])) ++i;
+        if (i < n) return;
+        if (!best || best->pay < row.pay || best->freeSpins < row.freeSpins) best = &row;
+    };
+    if (n == 0) {
+        for (const PayLine& row : payTable) consider(row);
+    } else {
+        // Only rows whose first position takes any icon or this line's first one can match.
+        index.ForEachCandidate(ids[0], [&](std::uint32_t k) { consider(payTable[k]); });
+    }
+    if (!best) return;
+    matchScratch_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (best->line[i] >= 0) matchScratch_.push_back(lineSymbols_[i]);
+    }
+    win = std::move(spareWin_);
+    spareWin_.reset();
+    if (!win) win.emplace();
+    win->Refill(matchScratch_.data(), matchScratch_.size(), best->freeSpins, best->pay, best->payMult,
+                best->freeSpinsMult, best->winEvent);
 }
 
 std::optional<WinCalcData> LineBehavior::MatchPayLineCalc(const PayLine* row) const {

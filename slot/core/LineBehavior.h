@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "slot/core/LineWin.h"
+#include "slot/core/PayRowIndex.h"
 #include "slot/core/WinCalcData.h"
 #include "slot/presentation/input/TouchPadEventArgs.h"
 
@@ -87,13 +88,15 @@ public:
     // win = the best matching row of payTable: the first match, unless a later one pays strictly
     // more coins or, failing that, gives strictly more free spins.
     void FindWin(const std::vector<PayLine>& payTable);
+    // The same over an index of the table.
+    void FindWin(const PayRowIndex& index);
     // The row's win on the symbols under the casters; none when a constrained position differs or
     // the row is shorter than the line.
     std::optional<LineWin> MatchPayLine(const PayLine* row);
     // FindWin and MatchPayLine on the casters' predicted ids.
     void FindWinCalc(const std::vector<PayLine>& payTable);
     std::optional<WinCalcData> MatchPayLineCalc(const PayLine* row) const;
-    void ResetWin() { win.reset(); }
+    void ResetWin();
 
     // Starts the win animation of tag on every symbol of the win, waits showTime seconds (a timer
     // on the line's object), ends the animations and calls completeCallBack with the line's win at
@@ -130,4 +133,8 @@ private:
     engine::EventToken buttonDownToken_ = 0;
     engine::EventToken selectionToken_ = 0;
     std::vector<SlotSymbol*> matchScratch_;  // reused by MatchPayLine: most rows fail early
+    std::vector<SlotSymbol*> lineSymbols_;   // reused by FindWin: the symbols under the casters
+    std::vector<int> lineIds_;               // and their icon ids
+    PayRowIndex ownIndex_;                   // for FindWin on a plain table
+    std::optional<LineWin> spareWin_;        // the last win's record, kept for its storage
 };

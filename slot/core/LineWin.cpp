@@ -32,6 +32,19 @@ LineWin& LineWin::operator=(const LineWin& other) {
     return *this;
 }
 
+void LineWin::Refill(SlotSymbol* const* symbols, std::size_t count, int freeSpins, int pay, int payMult,
+                     int freeSpinsMult, const engine::UiEvent<>& winEvent) {
+    if (!symbols_ || symbols_.use_count() != 1) symbols_ = std::make_shared<SymbolList>();
+    symbols_->clear();
+    for (std::size_t i = 0; i < count; ++i) symbols_->emplace_back(symbols[i]);
+    freeSpins_ = freeSpins;
+    pay_ = pay;
+    payMult_ = payMult;
+    freeSpinsMult_ = freeSpinsMult;
+    winEvent_ = winEvent;
+    BuildIds();
+}
+
 LineWin LineWin::Detached() const {
     LineWin record;
     record.freeSpins_ = freeSpins_;

@@ -35,6 +35,11 @@ public:
     // The copy of other, or a default record when there is none.
     static LineWin CopyOf(const LineWin* other) { return other ? LineWin(*other) : LineWin(); }
 
+    // Makes this the record of a new win over count symbols, keeping its storage: its own list is
+    // refilled unless another record or a show shares it, then a new list is made.
+    void Refill(SlotSymbol* const* symbols, std::size_t count, int freeSpins, int pay, int payMult, int freeSpinsMult,
+                const engine::UiEvent<>& winEvent);
+
     // A record for keeping: the ids, pay, free spins and multipliers, without the symbol objects
     // (which a strip switch may destroy) and without the event.
     LineWin Detached() const;

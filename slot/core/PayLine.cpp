@@ -38,17 +38,29 @@ void PayLine::ClampLine(int workLength) {
     for (int i = workLength < 0 ? 0 : workLength; i < kLineLength; ++i) line[static_cast<std::size_t>(i)] = kAnySymbol;
 }
 
+std::vector<std::vector<float>> PayLine::ReelProbabilities(const SlotController* slot) {
+    std::vector<std::vector<float>> out;
+    if (!slot) return out;
+    for (const auto& ref : slot->slotGroupsBeh) {
+        const SlotGroupBehavior* reel = ref.Get();
+        out.push_back(reel ? reel->GetSymbolProbabilities(slot->slotIcons) : std::vector<float>{});
+    }
+    return out;
+}
+
 float PayLine::GetProbability(const SlotController* slot) const {
     if (!slot || line.empty()) return 0.f;
-    const int reels = slot->ReelsCount();
-    if (static_cast<int>(line.size()) < reels) return 0.f;
+    return GetProbability(ReelProbabilities(slot));
+}
+
+float PayLine::GetProbability(const std::vector<std::vector<float>>& reelProbabilities) const {
+    const int reels = static_cast<int>(reelProbabilities.size());
+    if (line.empty() || static_cast<int>(line.size()) < reels) return 0.f;
     float probability = 1.f;
     for (int r = 0; r < reels; ++r) {
         const int id = line[static_cast<std::size_t>(r)];
         if (id == kAnySymbol) continue;
-        const SlotGroupBehavior* reel = slot->slotGroupsBeh[static_cast<std::size_t>(r)].Get();
-        const std::vector<float> probabilities =
-            reel ? reel->GetSymbolProbabilities(slot->slotIcons) : std::vector<float>{};
+        const std::vector<float>& probabilities = reelProbabilities[static_cast<std::size_t>(r)];
         // An id no icon has never shows.
         probability *= (id >= 0 && id < static_cast<int>(probabilities.size())) ? probabilities[id] : 0.f;
     }
@@ -57,6 +69,10 @@ float PayLine::GetProbability(const SlotController* slot) const {
 
 float PayLine::GetPayOutProb(const SlotController* slot) const {
     return GetProbability(slot) * 100.f * static_cast<float>(pay);
+}
+
+float PayLine::GetPayOutProb(const std::vector<std::vector<float>>& reelProbabilities) const {
+    return GetProbability(reelProbabilities) * 100.f * static_cast<float>(pay);
 }
 
 std::vector<int> PayLine::GetWildPositions(int wildId, const SlotController* slot) const {

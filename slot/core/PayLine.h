@@ -36,8 +36,14 @@ public:
     void ClampLine(int workLength);
     // Probability that a spin shows this combination on the controller's reels (single precision).
     float GetProbability(const SlotController* slot) const;
+    // The same from each reel's symbol probabilities (reelProbabilities[r][id], as
+    // SlotGroupBehavior::GetSymbolProbabilities gives them; an empty list for a missing reel).
+    float GetProbability(const std::vector<std::vector<float>>& reelProbabilities) const;
+    // Every reel's symbol probabilities, for the overload above.
+    static std::vector<std::vector<float>> ReelProbabilities(const SlotController* slot);
     // GetProbability x 100 x pay: the row's payout share in per cent.
     float GetPayOutProb(const SlotController* slot) const;
+    float GetPayOutProb(const std::vector<std::vector<float>>& reelProbabilities) const;
     // The row's wild variants in counting order; empty when wilds are off.
     std::vector<PayLine> GetWildLines(const SlotController* slot);
     bool IsEqual(const PayLine* other) const;

@@ -2,11 +2,18 @@
 // A probe on one window position of a reel: at the end of every spin it finds the symbol tile that
 // came to rest under it, at the start of every spin it forgets it. It also carries a predicted icon
 // id that the slot controller writes in for its payout measurement.
+#include <cstddef>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 
+namespace engine {
+class Collider2D;
+}
 class SlotController;
 class SlotSymbol;
 
@@ -23,16 +30,20 @@ public:
     // Of the symbol tiles whose 2D colliders overlap the caster's position, the nearest one (the
     // first found among equals).
     void FindSymbol();
+    // FindSymbol for every caster (none may be null), with one query for all of them.
+    static void FindSymbols(const std::vector<RayCaster*>& casters);
     void ResetSymbol();
 
-    // Hooks the caster to the machine's start of spin and to the first end-of-spin phase.
+    // Hooks the caster to the machine's start of spin and joins the machine's casters, which find
+    // their symbols at the end of every spin.
     void Start() override;
     void OnDestroy() override;
 
 private:
+    static SlotSymbol* Nearest(engine::Collider2D* const* hits, std::size_t count, engine::Vector3 here);
+
     engine::Ref<SlotSymbol> symbol_;
     engine::Ref<SlotController> slot_;
     int id_ = 0;
     engine::EventSubscription startSpin_;
-    engine::EventSubscription endSpin_;
 };

@@ -20,6 +20,7 @@
 #include "slot/core/ListWrapper.h"
 #include "slot/core/MachineServices.h"
 #include "slot/core/MegaWinCfg.h"
+#include "slot/core/RayCaster.h"
 #include "slot/core/ReelStopGenerator.h"
 #include "slot/core/SlotControls.h"
 #include "slot/core/SlotEvents.h"
@@ -59,7 +60,15 @@ void SlotController::CreateFullPayTable() {
     }
 }
 
+void SlotController::AddRayCaster(RayCaster* caster) {
+    if (caster) rayCasters_.emplace_back(caster);
+}
+
 void SlotController::RaiseEndSpinEvent() {
+    std::erase_if(rayCasters_, [](const engine::Ref<RayCaster>& caster) { return !caster; });
+    liveRayCasters_.clear();
+    for (const engine::Ref<RayCaster>& caster : rayCasters_) liveRayCasters_.push_back(caster.Get());
+    RayCaster::FindSymbols(liveRayCasters_);
     SymbolsEndSpinEvent.Invoke();
     WildsEndSpinEvent.Invoke();
     EndSpinEvent.Invoke();

@@ -30,6 +30,7 @@ class Transform;
 class JackPot;
 class MegaWinCfg;
 class PopUpsController;
+class RayCaster;
 class ReelStopGenerator;
 class SlotControls;
 class SlotGroupBehavior;
@@ -208,6 +209,9 @@ public:
     void CreateFullPayTable();
     // Runs the three end-of-spin phases in order.
     void RaiseEndSpinEvent();
+    // The ray casters under the machine find their symbols together at the end of every spin,
+    // before SymbolsEndSpinEvent; a caster joins at its first frame and leaves when destroyed.
+    void AddRayCaster(RayCaster* caster);
 
     // ---- Developer tools
     // Payout measurement without spinning: the calculated evaluation over predicted ids, for every
@@ -326,4 +330,6 @@ private:
     // Set when the free-input show's line replay is over, or when a strip switch cleared it.
     std::shared_ptr<bool> freeInputShowDone_;
     std::vector<engine::EventSubscription> subscriptions_;
+    std::vector<engine::Ref<RayCaster>> rayCasters_;
+    std::vector<RayCaster*> liveRayCasters_;  // reused at every spin end
 };

@@ -18,6 +18,7 @@
 #include "slot/core/RayCaster.h"
 #include "slot/core/SlotController.h"
 #include "slot/core/SlotControls.h"
+#include "slot/core/SlotEvaluator.h"
 #include "slot/core/SlotGroupBehavior.h"
 #include "slot/core/SlotPlayer.h"
 #include "slot/core/Triple.h"
@@ -58,16 +59,32 @@ bool PrepareTriples(SlotController& slot, std::vector<SlotGroupBehavior*>& reels
 struct ComboResult {
     std::int64_t freeSpins = 0, pay = 0, payMult = 1, scatterFreeSpins = 0, scatterPay = 0, scatterPayMult = 1;
 
+    ComboResult() = default;
+    explicit ComboResult(const SlotEvaluator::Result& r)
+        : freeSpins(r.freeSpins),
+          pay(r.pay),
+          payMult(r.payMult),
+          scatterFreeSpins(r.scatterFreeSpins),
+          scatterPay(r.scatterPay),
+          scatterPayMult(r.scatterPayMult) {}
     double Multiplier() const { return static_cast<double>(payMult) * static_cast<double>(scatterPayMult); }
     // (line pay + scatter pay) x multipliers, in line bets.
     double Win() const { return static_cast<double>(pay + scatterPay) * Multiplier(); }
     std::int64_t AllFreeSpins() const { return freeSpins + scatterFreeSpins; }
 };
 
-ComboResult Evaluate(SlotController& slot, const SlotController::TripleCombo& combo, int lines) {
-    ComboResult r;
-    slot.CalcWin(combo, lines, r.freeSpins, r.pay, r.payMult, r.scatterFreeSpins, r.scatterPay, r.scatterPayMult);
-    return r;
+// The tight loops run on the evaluator's arrays; the last combination then goes through the
+// casters and lines once, so they are left as the evaluation of that combination leaves them.
+void ApplyLastCombination(SlotController& slot, const std::vector<int>& windows) {
+    SlotController::TripleCombo combo;
+    for (std::size_t r = 0; r < windows.size() && r < slot.slotGroupsBeh.size(); ++r) {
+        const SlotGroupBehavior* reel = slot.slotGroupsBeh[r].Get();
+        if (!reel || windows[r] < 0 || windows[r] >= static_cast<int>(reel->triples.size())) return;
+        combo.push_back(&reel->triples[static_cast<std::size_t>(windows[r])]);
+    }
+    ComboResult ignored;
+    slot.CalcWin(combo, 0, ignored.freeSpins, ignored.pay, ignored.payMult, ignored.scatterFreeSpins,
+                 ignored.scatterPay, ignored.scatterPayMult);
 }
 
 // draw(n) gives a uniform index in [0, n).
@@ -84,28 +101,28 @@ SlotController::TestWinFigures RunTestWin(SlotController& slot, int spins, Draw 
         const int lines = EvaluatedLines(*win);
         const double bet = slot.testLineBet * lines;
         GameLog::Log(SlotController::kBetPerSpinLog, bet);
-        std::vector<SlotGroupBehavior*> reels;
-        if (!PrepareTriples(slot, reels)) {
+        SlotEvaluator evaluator;
+        if (!evaluator.Build(slot)) {
             GameLog::LogWarning(SlotController::kNoCombos);
             return;
         }
-        SlotController::TripleCombo combo(reels.size());
+        std::vector<int> windows(static_cast<std::size_t>(evaluator.ReelsCount()), 0);
         std::int64_t bank = 0;  // free spins left
         for (int s = 0; s < spins; ++s) {
-            for (std::size_t i = 0; i < reels.size(); ++i)
-                combo[i] =
-                    &reels[i]->triples[static_cast<std::size_t>(draw(static_cast<int>(reels[i]->triples.size())))];
+            for (std::size_t i = 0; i < windows.size(); ++i)
+                windows[i] = draw(evaluator.WindowsCount(static_cast<int>(i)));
             if (bank < 1) {
                 figures.betSum += bet;
                 ++figures.paidSpins;
             }
-            const ComboResult r = Evaluate(slot, combo, lines);
+            const ComboResult r(evaluator.Evaluate(windows.data()));
             bank = bank - (bank > 0 ? 1 : 0) + r.AllFreeSpins();
             figures.winSum += slot.testLineBet * static_cast<double>(r.pay) +
                               slot.testLineBet * lines * static_cast<double>(r.scatterPay);
             figures.gameWinSum += r.Win();
             if (r.pay > 0 || r.scatterPay > 0 || r.AllFreeSpins() > 0) ++figures.winningSpins;
         }
+        if (spins > 0) ApplyLastCombination(slot, windows);
         figures.spins = spins;
         figures.payout = figures.betSum > 0 ? static_cast<float>(figures.winSum / figures.betSum * 100.0) : 0.f;
         GameLog::Log(SlotController::kTestWinLog, figures.spins, figures.winSum, figures.betSum, figures.winningSpins,
@@ -209,15 +226,28 @@ SlotController::PayoutFigures SlotController::CalcWin() {
         if (fullPayTable.empty()) CreateFullPayTable();
         figures.lines = EvaluatedLines(*win);
         GameLog::Log(kLinesLog, figures.lines);
-        figures.combinations = CreatTripleCombos([&](const TripleCombo& combo) {
-            const ComboResult r = Evaluate(*this, combo, figures.lines);
-            const double lineWin = r.Multiplier() * static_cast<double>(r.pay);
-            figures.lineWinSum += lineWin;
-            figures.scatterPaySum += static_cast<double>(r.scatterPay);
-            figures.winSum += r.Win();
-            figures.freeSpinsSum += static_cast<double>(r.AllFreeSpins());
-            if (r.scatterPay > 0 || lineWin > 0 || r.AllFreeSpins() > 0) ++figures.winningCombinations;
+        std::uint64_t count = 0;
+        std::vector<int> last;
+        Measure(kCombosMeasure, [&] {
+            SlotEvaluator evaluator;
+            if (!evaluator.Build(*this)) {
+                GameLog::LogWarning(kNoCombos);
+                return;
+            }
+            count = evaluator.ForEachCombination([&](const int*, const SlotEvaluator::Result& result) {
+                const ComboResult r(result);
+                const double lineWin = r.Multiplier() * static_cast<double>(r.pay);
+                figures.lineWinSum += lineWin;
+                figures.scatterPaySum += static_cast<double>(r.scatterPay);
+                figures.winSum += r.Win();
+                figures.freeSpinsSum += static_cast<double>(r.AllFreeSpins());
+                if (r.scatterPay > 0 || lineWin > 0 || r.AllFreeSpins() > 0) ++figures.winningCombinations;
+            });
+            for (int r = 0; r < evaluator.ReelsCount(); ++r) last.push_back(evaluator.WindowsCount(r) - 1);
         });
+        GameLog::Log(kCombosLog, count);
+        if (count > 0) ApplyLastCombination(*this, last);
+        figures.combinations = count;
         const double perLine = figures.lines > 0 ? figures.lineWinSum / figures.lines : 0.0;
         figures.payout = PerCombination(perLine + figures.scatterPaySum, figures.combinations) * 100.0;
         GameLog::Log(kPayoutLog, figures.combinations, figures.winningCombinations, figures.payout);
@@ -266,6 +296,8 @@ std::vector<std::vector<std::string>> SlotController::CreatePayTable(float& sum,
     grid[0][width - 2] = kPayHeader;
     grid[0][width - 1] = kPayOutHeader;
     sum = 0.f;
+    // Every reel's symbol probabilities once, not once per row and reel.
+    const std::vector<std::vector<float>> probabilities = PayLine::ReelProbabilities(this);
     for (std::size_t k = 0; k < fullPayTable.size(); ++k) {
         const PayLine& payLine = fullPayTable[k];
         std::vector<std::string>& row = grid[k + 1];
@@ -273,7 +305,7 @@ std::vector<std::vector<std::string>> SlotController::CreatePayTable(float& sum,
         const std::vector<std::string> names = payLine.Names(slotIcons, reels);
         for (std::size_t i = 0; i < names.size() && i + 1 < width - 2; ++i) row[i + 1] = names[i];
         row[width - 2] = std::to_string(payLine.pay);
-        const float payOut = payLine.GetPayOutProb(this);
+        const float payOut = payLine.GetPayOutProb(probabilities);
         char text[32];
         std::snprintf(text, sizeof text, kPayOutFormat, static_cast<double>(payOut));
         row[width - 1] = text;
@@ -283,7 +315,7 @@ std::vector<std::vector<std::string>> SlotController::CreatePayTable(float& sum,
     sumWithFreeSpins = sum;
     for (const PayLine& payLine : fullPayTable)
         if (payLine.freeSpins > 0)
-            sumWithFreeSpins += sum * payLine.GetProbability(this) * static_cast<float>(payLine.freeSpins);
+            sumWithFreeSpins += sum * payLine.GetProbability(probabilities) * static_cast<float>(payLine.freeSpins);
     GameLog::Log(kPayOutFreeSpinsLog, sumWithFreeSpins);
     return grid;
 }

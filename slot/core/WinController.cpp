@@ -65,14 +65,23 @@ const std::vector<ScatterPay>* WinController::ScatterPayTable() const {
 void WinController::SearchWin() {
     static const std::vector<PayLine> kNoRows;
     const std::vector<PayLine>* table = FullPayTable();
+    rowIndex_.Build(table ? *table : kNoRows);
     if (const auto* lines = Lines()) {
         for (const auto& line : *lines) {
-            if (line && line->IsSelected()) line->FindWin(table ? *table : kNoRows);
+            if (line && line->IsSelected()) line->FindWin(rowIndex_);
         }
     }
 
-    scatterSymbols_ = std::make_shared<LineWin::SymbolList>();
+    // The last list is refilled unless a record or a show still shares it.
     scatterWin_.reset();
+    if (scatterSymbols_) spareScatterSymbols_ = std::move(scatterSymbols_);
+    if (spareScatterSymbols_ && spareScatterSymbols_.use_count() == 1) {
+        scatterSymbols_ = std::move(spareScatterSymbols_);
+        scatterSymbols_->clear();
+    } else {
+        scatterSymbols_ = std::make_shared<LineWin::SymbolList>();
+    }
+    spareScatterSymbols_.reset();
     if (const SlotController* machine = slot_.Get()) {
         for (const auto& reel : machine->slotGroupsBeh) {
             if (reel && reel->HasSymbolInAnyRayCaster(scatter_id_, reelScratch_)) {
@@ -91,7 +100,7 @@ void WinController::SearchWin() {
             }
         }
     }
-    if (!scatterWin_) scatterSymbols_ = std::make_shared<LineWin::SymbolList>();
+    if (!scatterWin_) scatterSymbols_->clear();
 }
 
 bool WinController::HasAnyWin(bool& lineWin, bool& scatterWin, std::vector<engine::Ref<JackPot>>& jackPots) {
@@ -208,13 +217,14 @@ void WinController::ResetWin() {
             if (line) line->ResetWin();
         }
     }
+    scatterWin_.reset();
+    if (scatterSymbols_) spareScatterSymbols_ = std::move(scatterSymbols_);
     scatterSymbols_.reset();
     if (const SlotControls* owner = controls_.Get()) {
         for (const auto& jackPot : owner->jackPots()) {
             if (jackPot) jackPot->ClearWin();
         }
     }
-    scatterWin_.reset();
 }
 
 void WinController::HideAllLines() {

@@ -23,6 +23,7 @@
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "slot/core/LineWin.h"
+#include "slot/core/PayRowIndex.h"
 #include "slot/core/WinCalcData.h"
 #include "slot/presentation/tween/TweenSequence.h"
 
@@ -111,6 +112,9 @@ public:
     std::int64_t GetScatterWinSpinsCalc() const;
     std::int64_t GetScatterPayMultiplierCalc() const;
     const WinCalcData* scatterWinCalc() const { return scatterWinCalc_ ? &*scatterWinCalc_ : nullptr; }
+    // The scatter id and switch taken by InitFromSlot.
+    int scatterId() const { return scatter_id_; }
+    bool scatterOn() const { return useScatter_; }
 
     // The drawings, flashing (flashAll) and labels of the winning lines, and the particles of the
     // winning symbols (line, scatter and jackpot). Every line is hidden first.
@@ -150,7 +154,9 @@ private:
     bool useScatter_ = false;
     std::optional<LineWin> scatterWin_;
     std::shared_ptr<LineWin::SymbolList> scatterSymbols_;
+    std::shared_ptr<LineWin::SymbolList> spareScatterSymbols_;  // the last list, kept for its storage
     std::optional<WinCalcData> scatterWinCalc_;
     std::vector<SlotSymbol*> reelScratch_;
+    PayRowIndex rowIndex_;  // the pay table's rows by their first icon, made at every search
     bool noWinShowReported_ = false;
 };

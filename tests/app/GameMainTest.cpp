@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,20 +14,22 @@
 #include "app/DesktopHost.h"
 #include "app/GameMain.h"
 #include "engine/Application.h"
+#include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/display/DesktopDisplays.h"
 #include "reward/core/JavaHost.h"
 #include "reward/core/LocalHost.h"
 #include "reward/core/LocalHostHttp.h"
 
 namespace {
 
-int RunGame(std::vector<std::string> args) {
+int RunGame(std::vector<std::string> args, engine::DisplayProvider* displays = nullptr) {
     args.insert(args.begin(), "slotgame");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
-    return GameMain(static_cast<int>(argv.size()), argv.data());
+    return GameMain(static_cast<int>(argv.size()), argv.data(), displays);
 }
 
 class GameMainTest : public ::testing::Test {
@@ -50,6 +57,13 @@ TEST_F(GameMainTest, RunsTheBootSceneForTheGivenFramesAndExitsCleanly) {
     EXPECT_EQ(JavaHost::Current(), nullptr);
 }
 
+TEST_F(GameMainTest, EitherBridgeCanBeChosenAtStartUp) {
+    for (const char* bridge : {"android", "desktop"}) {
+        EXPECT_EQ(RunGame({"--frames", "2", "--bridge", bridge, "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0)
+            << bridge;
+    }
+}
+
 TEST_F(GameMainTest, TheGameRunsItsOwnRewardServerUnlessTheSettingsNameAnother) {
     const std::string key = "game-main-test-key";
     ::setenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str(), key.c_str(), 1);
@@ -57,7 +71,8 @@ TEST_F(GameMainTest, TheGameRunsItsOwnRewardServerUnlessTheSettingsNameAnother) 
     EXPECT_EQ(RunGame({"--frames", "1", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}), 0);
     std::string host;
     for (const engine::LogEntry& entry : log.Entries()) {
-        if (entry.message.rfind(DesktopHost::kStarted, 0) == 0) host = entry.message.substr(DesktopHost::kStarted.size());
+        if (entry.message.rfind(DesktopHost::kStarted, 0) == 0)
+            host = entry.message.substr(DesktopHost::kStarted.size());
         EXPECT_EQ(entry.message.find(key), std::string::npos) << entry.message;  // the key is never logged
     }
     ASSERT_EQ(host.rfind(DesktopHost::kHostPrefix, 0), 0u) << host;
@@ -137,6 +152,7 @@ TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {
         {{"--seed", "99999999999"}, "slotgame: --seed needs a whole number from 0 to 4294967295"},
         {{"--data-dir"}, "slotgame: --data-dir needs a value"},
         {{"--bogus", "1"}, "slotgame: unknown option --bogus"},
+        {{"--bridge", "ios"}, "slotgame: --bridge needs android or desktop"},
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
@@ -151,3 +167,37 @@ TEST_F(GameMainTest, BadCommandLineSaysWhatWasWrong) {
 }
 
 }  // namespace
+
+TEST(GameMainScreenshotTest, WritesTheGameScreenAsAPngWithoutADisplay) {
+    char pattern[] = "/tmp/slotgame-shot-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    const std::string file = dir + "/game.png";
+    engine::display::DesktopDisplays displays;
+    engine::LogCapture log;
+    // Without a frame count the picture is taken once the game panel is up.
+    ASSERT_EQ(RunGame({"--screenshot", file, "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR}, &displays), 0);
+    std::ifstream in(file, std::ios::binary);
+    const auto size = engine::Sprite::ReadPngSize(in);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(*size, std::make_pair(1080, 1920));
+    EXPECT_TRUE(log.Contains(file, engine::LogLevel::Info));
+    // The game panel's menu button (green) sits in the top left corner of the picture.
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) + 60 * rgba->pitch + 60 * 4;
+    EXPECT_GT(pixel[1], 120);
+    EXPECT_GT(pixel[1], pixel[0] + 40);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(picture);
+
+    // Drawing needs the display backend; a file that cannot be written is a failure of its own.
+    EXPECT_EQ(RunGame({"--screenshot", file}), 2);
+    EXPECT_EQ(RunGame({"--window", "--headless"}, &displays), 2);
+    EXPECT_EQ(RunGame({"--screenshot", dir + "/missing/folder/x.png", "--frames", "1", "--data-dir", dir, "--assets",
+                       SLOT_TEST_ASSET_DIR},
+                      &displays),
+              5);
+    engine::Files::SetDataFolderOverride("");
+    std::filesystem::remove_all(dir);
+}

@@ -9,21 +9,7 @@
 #include <string>
 #include <vector>
 
-// Counts heap allocations so a test can prove a steady raise allocates nothing. Left out under
-// AddressSanitizer, which brings its own operator new.
-#if !defined(__SANITIZE_ADDRESS__)
-namespace {
-std::size_t gAllocations = 0;
-}
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#define SLOT_COUNTS_ALLOCATIONS 1
-#endif
+#include "AllocationCount.h"
 
 namespace engine {
 namespace {
@@ -222,9 +208,9 @@ TEST(EventTest, SteadyRaiseDoesNotAllocate) {
     }
     const std::string text = "abc";
     event.Invoke(1, text);  // warm-up
-    const std::size_t before = gAllocations;
+    const std::size_t before = enginetest::Allocations();
     for (int i = 0; i < 100; ++i) event.Invoke(1, text);
-    EXPECT_EQ(gAllocations, before);
+    EXPECT_EQ(enginetest::Allocations(), before);
     EXPECT_EQ(sum, 101 * 8 * 4);
 }
 #endif

@@ -186,6 +186,54 @@ TEST_F(LifecycleTest, BehavioursMovedUpTheUpdateListCanStillLeaveIt) {
     EXPECT_EQ(Engine::UpdateCount(), 2u);
 }
 
+// A behaviour without an Update of its own is passed over after its first frame; one that only
+// has a LateUpdate, or gets its Update from a base class, is still called every frame.
+class LateOnly : public Behaviour {
+public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+
+class UpdatingBase : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class InheritsUpdate : public UpdatingBase {};
+
+TEST_F(LifecycleTest, OnlyTheCallbacksABehaviourHasAreCalledEachFrame) {
+    auto* lateOnly = GameObject::Create("Late")->AddComponent<LateOnly>();
+    auto* inherits = GameObject::Create("Inherits")->AddComponent<InheritsUpdate>();
+    Frames(3);
+    EXPECT_EQ(lateOnly->late, 3);
+    EXPECT_EQ(inherits->updates, 3);
+    lateOnly->SetEnabled(false);
+    lateOnly->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(lateOnly->late, 5);
+}
+
+// GetComponent keeps its last answer until the tree changes: every kind of change is seen at once.
+TEST_F(LifecycleTest, GetComponentFollowsComponentsThatComeAndGo) {
+    auto* go = GameObject::Create("A");
+    auto* late = go->AddComponent<LateOnly>();
+    EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), nullptr);
+    auto* inherits = go->AddComponent<InheritsUpdate>();
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), inherits);  // a subclass counts
+    EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+    const GameObject* view = go;
+    EXPECT_EQ(view->GetComponent<const InheritsUpdate>(), inherits);
+    Destroy(inherits);
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), nullptr);
+    Frames(1);
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), nullptr);
+    EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+    late->SetEnabled(false);  // disabled components are still found
+    EXPECT_EQ(go->GetComponent<LateOnly>(), late);
+}
+
 class Thrower : public Behaviour {
 public:
     int updates = 0;

@@ -17,7 +17,9 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/panels/PanelManager.h"
 #include "foundation/time/CountdownManager.h"
+#include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKGaming.h"
+#include "reward/core/ScriptedHost.h"
 #include "shell/GameUtil.h"
 #include "shell/ShellServicesScope.h"
 #include "shell/ViewManager.h"
@@ -40,11 +42,16 @@ protected:
         CountdownManager::Reset();
         network = std::make_shared<engine::RecordingSystemBackend>();
         engine::Application::SetBackend(network);
+        // The host refuses the reward layer's login: the game goes on without it.
+        javaHost = std::make_shared<rewardtest::ScriptedHost>();
+        javaHost->QueueReplies(PlatformUtilAndroid::kSDKInitMethod, {std::string(PlatformUtil::kFailureStatus)});
+        JavaHost::Attach(javaHost);
     }
     void TearDown() override {
         CountdownManager::Reset();
         FoundationTest::TearDown();
         engine::Application::SetBackend(nullptr);
+        JavaHost::Attach(nullptr);
     }
     static void Boot() { ASSERT_TRUE(engine::SceneLoader::Build("Boot")); }
     static std::string Main() {
@@ -61,6 +68,7 @@ protected:
     }
 
     std::shared_ptr<engine::RecordingSystemBackend> network;
+    std::shared_ptr<rewardtest::ScriptedHost> javaHost;
     shelltest::ShellServicesScope services;
 };
 
@@ -81,7 +89,8 @@ TEST_F(BootTest, WithoutANetworkTheGameStaysOnTheLoadingPage) {
 TEST_F(BootTest, TheHomePageOpensTheGamePageAtTheEndOfItsFrameWithTheBlocksBound) {
     Boot();
     PlayerData::I().SetGold(500.0);  // before the home page: nothing on screen changes
-    Frames(9);
+    // The host answers the login a frame after it was asked; the bar fills fast from then on.
+    Frames(10);
     EXPECT_EQ(Main(), ViewManager::kLoad);
     EXPECT_EQ(ViewManager::Instance()->topBar, nullptr);
     Frames(1);
@@ -108,9 +117,7 @@ TEST_F(BootTest, TheHomePageOpensTheGamePageAtTheEndOfItsFrameWithTheBlocksBound
 
     // The menu button opens and closes the settings.
     engine::GameObject* game = PanelGame::Instance()->module->root.Get();
-    auto press = [&](std::string_view path) {
-        game->transform()->Find(path)->GetComponent<engine::Button>()->Press();
-    };
+    auto press = [&](std::string_view path) { game->transform()->Find(path)->GetComponent<engine::Button>()->Press(); };
     press(PanelGame::kMenuButton);
     EXPECT_EQ(PanelManager::GetTopPanelName(), ViewManager::kSetting);
     Frames(10);  // past the click guard

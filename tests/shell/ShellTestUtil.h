@@ -51,6 +51,7 @@ protected:
         javaHost = std::make_shared<ScriptedHost>();
         JavaHost::Attach(javaHost);
         gaming = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
+        javaHost->calls.clear();  // the behaviour's own start-up call
     }
     void TearDown() override {
         CountdownManager::Reset();

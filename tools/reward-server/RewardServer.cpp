@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 #include <openssl/crypto.h>
+#include <sys/socket.h>
 
 #include "tools/reward-server/HeaderSigner.h"
 #include "tools/reward-server/RewardRoutes.h"
@@ -25,6 +26,11 @@ constexpr const char* kMalformedReply = "{\"status\":0,\"message\":\"\",\"data\"
 constexpr const char* kWrongTypeText = "wrong type";
 constexpr size_t kMaxBodyBytes = 1 << 20;
 constexpr auto kStartWait = std::chrono::seconds(5);
+// cpp-httplib gives each kept-alive connection a worker until it idles out, and listens with a
+// backlog of 5: a client with many requests at once would wait seconds for a worker or a SYN retry.
+constexpr size_t kWorkerThreads = 160;
+constexpr int kListenBacklog = 256;
+constexpr size_t kKeepAliveRequests = 1000;
 
 constexpr const char* kTextNoKey =
     "the signing key is not set (settings file member signingKey or REWARD_SERVER_SIGNING_KEY)";
@@ -138,6 +144,14 @@ void RewardServer::Start() {
 
     http_ = std::make_unique<httplib::Server>();
     http_->set_payload_max_length(kMaxBodyBytes);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    http_->set_keep_alive_max_count(kKeepAliveRequests);
+    http_->set_tcp_nodelay(true);  // a reply goes out in two writes; the second must not wait for an ack
+    socket_t listenSocket = INVALID_SOCKET;
+    http_->set_socket_options([&listenSocket](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket = sock;
+    });
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Dispatch(request, response);
     };
@@ -154,6 +168,8 @@ void RewardServer::Start() {
         store_.reset();
         throw std::runtime_error(kTextPortTaken + std::to_string(wanted));
     }
+    http_->set_socket_options(httplib::default_socket_options);                  // the lambda above holds a local
+    if (listenSocket != INVALID_SOCKET) ::listen(listenSocket, kListenBacklog);  // only raises the backlog
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + kStartWait;
     while (!http_->is_running() && std::chrono::steady_clock::now() < deadline)

@@ -14,8 +14,8 @@
 #include "reward/core/SDKReport.h"
 #include "reward/core/views/SDKResConfig.h"
 #include "reward/core/views/ZyView.h"
-#include "reward/extensions/framework/ExtendsView.h"
-#include "reward/extensions/framework/SDKExtendsResConfig.h"
+#include "reward/extensions/core/ExtendsView.h"
+#include "reward/extensions/core/SDKExtendsResConfig.h"
 
 SDKUIManager& SDKUIManager::Instance() {
     static SDKUIManager instance;

@@ -22,7 +22,7 @@
 #include "engine/world/Camera.h"
 #include "reward/core/SDKViewLifeListener.h"
 #include "reward/core/views/SceneType.h"
-#include "reward/extensions/framework/ExtendsSceneType.h"
+#include "reward/extensions/core/ExtendsSceneType.h"
 
 class SDKUIManager {
 public:

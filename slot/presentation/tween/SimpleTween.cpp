@@ -1,5 +1,7 @@
 #include "slot/presentation/tween/SimpleTween.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -52,6 +54,11 @@ struct TweenRecord {
     std::vector<std::function<void(float)>> retiredFloat;
     std::vector<std::function<void(engine::Vector3)>> retiredVector;
 
+    // Place in its list (null once it has left the list).
+    RecordList* list = nullptr;
+    std::uint64_t listSerial = 0;
+    std::size_t index = 0;
+
     bool HasTarget() const { return target != nullptr; }
     engine::GameObject* LiveTarget() const {
         return target && engine::ObjectRegistry::IsLive(targetIndex, targetGeneration) ? target : nullptr;
@@ -61,7 +68,65 @@ struct TweenRecord {
     }
 };
 
+// The records in step order, and which of them a new tween may take: free and no callback of
+// theirs running. New tweens take the first such record, so the step order is that of a plain walk.
+struct RecordList {
+    std::vector<std::shared_ptr<TweenRecord>> records;
+    std::vector<std::uint64_t> takeable;  // bit per record
+    std::size_t firstWord = 0;            // no takeable bit before this word
+    std::uint64_t serial = 0;
+
+    std::size_t size() const { return records.size(); }
+    bool empty() const { return records.empty(); }
+    void Mark(std::size_t i, bool on) {
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if (on) {
+            takeable[i / 64] |= bit;
+            firstWord = std::min(firstWord, i / 64);
+        } else {
+            takeable[i / 64] &= ~bit;
+        }
+    }
+    // Index of the first takeable record, or size() when none.
+    std::size_t FirstTakeable() {
+        for (; firstWord < takeable.size(); ++firstWord) {
+            if (takeable[firstWord] != 0) {
+                return firstWord * 64 + static_cast<std::size_t>(std::countr_zero(takeable[firstWord]));
+            }
+        }
+        return records.size();
+    }
+    void Append(std::shared_ptr<TweenRecord> r) {
+        r->list = this;
+        r->listSerial = serial;
+        r->index = records.size();
+        records.push_back(std::move(r));
+        if (takeable.size() * 64 < records.size()) takeable.push_back(0);
+    }
+    // Removes record i, keeping the order of the rest.
+    void Erase(std::size_t i) {
+        records[i]->list = nullptr;
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
+        takeable.assign((records.size() + 63) / 64, 0);
+        firstWord = 0;
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            TweenRecord& r = *records[k];
+            r.index = k;
+            if (r.isFree && r.busy == 0) Mark(k, true);
+        }
+    }
+};
+
 namespace {
+
+RecordList* gCurrentList = nullptr;
+std::uint64_t gListSerial = 0;
+
+// Keeps the record's takeable bit in step with its state.
+void SyncTakeable(TweenRecord& r) {
+    if (!r.list || r.list != gCurrentList || r.list->serial != r.listSerial) return;
+    r.list->Mark(r.index, r.isFree && r.busy == 0);
+}
 
 // Each curve of time t, change c and duration d; x = t / d; the result is added to the start.
 float Linear(float t, float c, float d) { return c * t / d; }
@@ -261,6 +326,7 @@ struct BusyScope {
         if (--record.busy == 0) {
             record.retiredFloat.clear();
             record.retiredVector.clear();
+            if (record.isFree) SyncTakeable(record);
         }
     }
     BusyScope(const BusyScope&) = delete;
@@ -362,6 +428,7 @@ void Step(TweenRecord& r, float deltaTime) {
         Restart(r);
     } else {
         r.isFree = true;
+        SyncTakeable(r);
         ReleaseIfIdle(r);
     }
 }
@@ -369,6 +436,7 @@ void Step(TweenRecord& r, float deltaTime) {
 void CancelRecord(TweenRecord& r, bool onComplete, SimpleTween::CancelCondition cancelCondition) {
     if (r.isFree) return;
     r.isFree = true;
+    SyncTakeable(r);
     r.isCycled = false;
     if (cancelCondition == SimpleTween::CancelCondition::SetStartValue) {
         r.currentValue = r.startValue;
@@ -405,6 +473,7 @@ void SimpleTween::EnsureHost() {
     // new host.
     static const bool resetHookAdded = [] {
         engine::Engine::AddResetHook([] {
+            simpletween::gCurrentList = nullptr;
             list_.reset();
             host_ = nullptr;
         });
@@ -415,16 +484,21 @@ void SimpleTween::EnsureHost() {
     engine::GameObject* hostObject = engine::GameObject::Create(std::string(kHostName));
     host_ = hostObject->AddComponent<SimpleTween>();
     list_ = std::make_shared<RecordList>();
+    list_->serial = ++simpletween::gListSerial;
+    simpletween::gCurrentList = list_.get();
     engine::DontDestroyOnLoad(hostObject);
 }
 
 std::shared_ptr<SimpleTween::Record> SimpleTween::TakeRecord() {
     EnsureHost();
-    for (const std::shared_ptr<Record>& record : *list_) {
-        if (record->isFree && record->busy == 0) return record;
+    RecordList& list = *list_;
+    const std::size_t i = list.FirstTakeable();
+    if (i < list.size()) {
+        list.Mark(i, false);
+        return list.records[i];
     }
-    list_->push_back(std::make_shared<Record>());
-    return list_->back();
+    list.Append(std::make_shared<Record>());
+    return list.records.back();
 }
 
 TweenHandle SimpleTween::Make(engine::GameObject* gO, int kind, float time) {
@@ -497,18 +571,18 @@ void SimpleTween::Update() {
     long freeIndex = -1;
     for (std::size_t i = 0; i < count; ++i) {
         // Records never leave the list during the pass, and appended ones wait for the next frame.
-        Record* record = (*list)[i].get();
+        Record* record = list->records[i].get();
         simpletween::Step(*record, dt);
         if (record->isFree) freeIndex = static_cast<long>(i);
     }
-    if (list->size() > kPooledRecords && freeIndex != -1) list->erase(list->begin() + freeIndex);
+    if (list->size() > kPooledRecords && freeIndex != -1) list->Erase(static_cast<std::size_t>(freeIndex));
 }
 
 // ---- Cancelling.
 
 void SimpleTween::CollectByObject(engine::GameObject* gO, std::vector<std::shared_ptr<Record>>& out) {
     if (!gO || !list_) return;
-    for (const std::shared_ptr<Record>& record : *list_) {
+    for (const std::shared_ptr<Record>& record : list_->records) {
         if (record->IsTarget(gO)) out.push_back(record);
     }
 }
@@ -545,7 +619,7 @@ void SimpleTween::Cancel(int id, bool onComplete) { Cancel(id, onComplete, Cance
 void SimpleTween::Cancel(int id, bool onComplete, CancelCondition cancelCondition) {
     if (!list_) return;
     std::shared_ptr<Record> match;
-    for (const std::shared_ptr<Record>& record : *list_) {
+    for (const std::shared_ptr<Record>& record : list_->records) {
         if (record->id == id) {
             match = record;
             break;
@@ -556,7 +630,7 @@ void SimpleTween::Cancel(int id, bool onComplete, CancelCondition cancelConditio
 
 void SimpleTween::ForceCancelAll() {
     if (!list_) return;
-    const RecordList snapshot = *list_;
+    const std::vector<std::shared_ptr<Record>> snapshot = list_->records;
     for (const std::shared_ptr<Record>& record : snapshot) {
         simpletween::CancelRecord(*record, false, CancelCondition::AsIs);
     }

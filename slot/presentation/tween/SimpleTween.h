@@ -25,7 +25,8 @@ class TweenHandle;
 
 namespace simpletween {
 struct TweenRecord;
-}
+struct RecordList;
+}  // namespace simpletween
 
 class SimpleTween : public engine::Behaviour {
     ENGINE_COMPONENT(SimpleTween, engine::Behaviour)
@@ -72,7 +73,7 @@ public:
 
 private:
     using Record = simpletween::TweenRecord;
-    using RecordList = std::vector<std::shared_ptr<Record>>;
+    using RecordList = simpletween::RecordList;
 
     static void EnsureHost();
     static std::shared_ptr<Record> TakeRecord();

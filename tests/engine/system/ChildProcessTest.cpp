@@ -40,6 +40,15 @@ TEST(ChildProcessTest, OutputComesLineByLineAndALongLineIsCut) {
     EXPECT_FALSE(child.Running());
 }
 
+TEST(ChildProcessTest, AChildEndingAfterItsOutputClosedIsNotSignalled) {
+    ChildProcess child;
+    ASSERT_EQ(child.Start("/bin/sh", {"-c", "echo last; exec >&-; sleep 0.2; exit 3"}), "");
+    const std::vector<std::string> lines = AllLines(child);
+    ASSERT_EQ(lines.size(), 1u);
+    const int status = child.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "status " << status;
+}
+
 TEST(ChildProcessTest, TheChildGetsTheGamesEnvironmentWithTheGivenVariablesSetOverIt) {
     ::setenv("SLOT_CHILD_TEST_KEPT", "kept", 1);
     ::setenv("SLOT_CHILD_TEST_SET", "old", 1);

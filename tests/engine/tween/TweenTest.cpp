@@ -324,6 +324,28 @@ TEST_F(TweenTest, ThrowingSetterKillsOnlyThatTween) {
     EXPECT_EQ(value, 10.f);
 }
 
+// A setter that fails part way through ends its tween there, logged and without completing.
+TEST_F(TweenTest, SetterFailingMidTweenKillsItThere) {
+    LogCapture capture;
+    int calls = 0;
+    Tweens::To([] { return 0.f; },
+               [&](float v) {
+                   if (++calls == 3) throw std::runtime_error("third");
+                   value = v;
+               },
+               1.f, 1.f)
+        .SetEase(Ease::Linear)
+        .OnUpdate([this] { journal.push_back("update"); })
+        .OnComplete([this] { journal.push_back("complete"); });
+    Frames(60);
+    EXPECT_TRUE(capture.Contains("third", LogLevel::Error));
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(Count("update"), 2);
+    EXPECT_EQ(Count("complete"), 0);
+    EXPECT_NEAR(value, 2.f / 60.f, 1e-6);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
 TEST_F(TweenTest, DeadTweenLetsGoOfHandlesItsCallbacksHold) {
     std::weak_ptr<detail::TweenCore> watch;
     {
@@ -392,6 +414,41 @@ TEST_F(TweenTest, EmptyHandleAndNullTargetAreHarmless) {
     EXPECT_FALSE(none.IsActive());
     none.Kill(true);
     EXPECT_TRUE(capture.Contains("without a transform", LogLevel::Warning));
+}
+
+// Tweens that end leave the running list without changing the order of the rest, however many go.
+TEST_F(TweenTest, SurvivorsKeepTheirStepOrderAsOthersLeave) {
+    std::vector<int> order;
+    std::vector<Tween> tweens;
+    for (int i = 0; i < 40; ++i) {
+        tweens.push_back(Tweens::Float(0, 1, 10, [&order, i](float) { order.push_back(i); }));
+    }
+    Frames(1);
+    for (int i = 0; i < 40; ++i) {
+        if (i % 4 != 1) tweens[static_cast<std::size_t>(i)].Kill();
+    }
+    Tweens::Float(0, 1, 10, [&order](float) { order.push_back(100); });
+    Frames(1);
+    order.clear();
+    Frames(1);
+    std::vector<int> expected;
+    for (int i = 1; i < 40; i += 4) expected.push_back(i);
+    expected.push_back(100);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 11);
+}
+
+// Ease settings changed while a tween runs take effect at the next step.
+TEST_F(TweenTest, EaseChangedMidTweenIsUsedFromTheNextStep) {
+    Tween t = Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.f, 1.f).SetEase(Ease::OutElastic);
+    Frames(30, 1.f / 60.f);
+    EXPECT_NEAR(value, EaseManager::Evaluate(Ease::OutElastic, 0.5f, 1.f), 1e-4);
+    t.SetEase(Ease::OutElastic, 2.f, 0.2f);
+    Frames(1, 1.f / 60.f);
+    EXPECT_NEAR(value, EaseManager::Evaluate(Ease::OutElastic, 31.f / 60.f, 1.f, 2.f, 0.2f), 1e-4);
+    t.SetEase(Ease::InOutBack);
+    Frames(1, 1.f / 60.f);
+    EXPECT_NEAR(value, EaseManager::Evaluate(Ease::InOutBack, 32.f / 60.f, 1.f), 1e-4);
 }
 
 }  // namespace

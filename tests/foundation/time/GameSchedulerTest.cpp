@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,64 @@ TEST_F(GameSchedulerTest, RoutinesDieWithTheirHost) {
     engine::Destroy(host->gameObject());
     Frames(60);
     EXPECT_TRUE(runs.empty());
+}
+
+// While a named task runs its name is still registered; it goes once the task returns, unless the
+// task stopped it or put a new one in its place.
+TEST_F(GameSchedulerTest, NamedTaskSeesItsOwnNameWhileRunning) {
+    std::vector<bool> seen;
+    GameScheduler::Schedule("self", 0.1f, [&] { seen.push_back(GameScheduler::ScheduleExist("self")); });
+    GameScheduler::Schedule("stopper", 0.1f, [&] {
+        GameScheduler::StopSchedule("stopper");
+        seen.push_back(GameScheduler::ScheduleExist("stopper"));
+        GameScheduler::Schedule("other", 0.5f, Note("other"));
+    });
+    Frames(7);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(GameScheduler::ScheduleExist("self"));
+    EXPECT_FALSE(GameScheduler::ScheduleExist("stopper"));
+    EXPECT_TRUE(GameScheduler::ScheduleExist("other"));
+    Frames(31);
+    EXPECT_EQ(runs, (std::vector<std::string>{"other"}));
+    EXPECT_FALSE(GameScheduler::ScheduleExist("other"));
+}
+
+// Names are reused many times over without mixing up their tasks, and a forgotten table leaves
+// running tasks harmless.
+TEST_F(GameSchedulerTest, ManyNamesRescheduledAndStoppedKeepTheirOwnTasks) {
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 50; ++i)
+            GameScheduler::Schedule("n" + std::to_string(i), 0.5f,
+                                    Note("r" + std::to_string(round) + "n" + std::to_string(i)));
+    }
+    for (int i = 0; i < 50; i += 2) GameScheduler::StopSchedule("n" + std::to_string(i));
+    EXPECT_EQ(engine::RoutineScheduler::Count(), 25u);
+    Frames(31);
+    ASSERT_EQ(runs.size(), 25u);
+    EXPECT_EQ(runs.front(), "r2n1");
+    EXPECT_EQ(runs.back(), "r2n49");
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(GameScheduler::ScheduleExist("n" + std::to_string(i)));
+
+    GameScheduler::Schedule("left", 0.5f, Note("left"));
+    GameScheduler::Reset();
+    GameScheduler::Init(host);
+    GameScheduler::Schedule("left", 1.f, Note("new"));
+    Frames(31);
+    EXPECT_EQ(runs.back(), "left");
+    EXPECT_TRUE(GameScheduler::ScheduleExist("left"));  // the new one, still waiting
+    Frames(31);
+    EXPECT_EQ(runs.back(), "new");
+    EXPECT_FALSE(GameScheduler::ScheduleExist("left"));
+}
+
+TEST_F(GameSchedulerTest, ThrowingTaskIsLoggedAndLaterTasksRun) {
+    engine::LogCapture log;
+    GameScheduler::Schedule(0.1f, [] { throw std::runtime_error("boom"); });
+    GameScheduler::Schedule(0.1f, Note("after"));
+    Frames(7);
+    EXPECT_EQ(runs, (std::vector<std::string>{"after"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
 }
 
 class SleepTest : public GameSchedulerTest {};

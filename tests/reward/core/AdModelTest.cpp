@@ -26,6 +26,7 @@ protected:
         host = std::make_shared<rewardtest::ScriptedHost>();
         JavaHost::Attach(host);
         gaming = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
+        host->calls.clear();  // the behaviour's own start-up call is no play
     }
     void TearDown() override {
         FoundationTest::TearDown();
@@ -116,7 +117,8 @@ TEST_F(AdModelTest, HostMessagesReachTheCallbackOfTheirId) {
     gaming->SDKCallBack("2|0|{\"a\":1}");
     gaming->SDKCallBack("2|0|x|y|z|w");
     EXPECT_EQ(first, (std::vector<std::string>{"", "0"}));
-    EXPECT_EQ(second, (std::vector<std::string>{"0|{\"a\":1}", "0|x|y"}));
+    // Everything after the id goes on whole: no field of an answer is dropped.
+    EXPECT_EQ(second, (std::vector<std::string>{"0|{\"a\":1}", "0|x|y|z|w"}));
     engine::LogCapture log;
     gaming->SDKCallBack("9|close");
     EXPECT_TRUE(log.Contains(SDKGaming::kUnknownIdLog, engine::LogLevel::Error));

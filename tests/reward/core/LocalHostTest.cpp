@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/JsonUtility.h"
@@ -19,6 +20,7 @@
 #include "foundation/FoundationTestUtil.h"
 #include "reward/core/AdModel.h"
 #include "reward/core/HeaderUtils.h"
+#include "reward/core/LogPrivacy.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKGaming.h"
 
@@ -295,6 +297,51 @@ TEST_F(LocalHostTest, SettingsComeFromJsonWithTheKeyFromTheEnvironment) {
     EXPECT_EQ(loaded.signingKey, "env-key");
     EXPECT_EQ(loaded.rewardServerHost, "http://127.0.0.1:9");
     for (const engine::LogEntry& entry : log.Entries()) EXPECT_EQ(entry.message.find("-key"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalHostTest, TheClipboardLinksAndInvitationsAreHandledOnTheDesktop) {
+    Attach(Settings());
+    auto system = std::make_shared<engine::RecordingSystemBackend>();
+    engine::Application::SetBackend(system);
+    const JavaObject activity{std::string(LocalHost::kActivityHandle)};
+    JavaHost::Current()->CallStatic(Android::kUtilsClassName, Android::kCopyToClipBoardMethod,
+                                    {activity, std::string("copied")});
+    auto& game = Ask(Android::kOpenGameMethod,
+                     {activity, std::string("pkg"), std::string("cls"), std::string("https://partner.example/app")});
+    auto& invite = Ask(Android::kInviteMethod, {activity, std::string("{}")});
+    auto& withdraw = Ask(Android::kOpenWithdrawMethod, {activity, std::string("USD")});
+    EXPECT_EQ(std::get<bool>(JavaHost::Current()->CallStatic(Android::kUtilsClassName, Android::kIsOrviaReadyMethod,
+                                                             {std::string("home")})),
+              false);
+    for (std::string_view quiet : {Android::kOpenOrviaMethod, Android::kShowMediationDebuggerMethod,
+                                   Android::kSendEmailMethod, Android::kInitOrviaMethod}) {
+        EXPECT_NO_THROW(JavaHost::Current()->CallStatic(Android::kUtilsClassName, quiet, {activity})) << quiet;
+    }
+    engine::Engine::Tick(1.f / 60.f);
+    EXPECT_EQ(system->clipboard, "copied");
+    EXPECT_EQ(system->openedUrls, std::vector<std::string>{"https://partner.example/app"});
+    EXPECT_EQ(game, std::vector<std::string>{std::string(LocalHost::kFailureStatus)});
+    EXPECT_EQ(invite, std::vector<std::string>{""});
+    EXPECT_EQ(withdraw, std::vector<std::string>{std::string(LocalHost::kFailureStatus)});
+    engine::Application::SetBackend(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalHostTest, ReleaseBuildsLogTheSizeOfARefusalNotTheServersText) {
+    const bool shows = LogPrivacy::ShowsContent();
+    LogPrivacy::SetShowsContent(false);
+    engine::LogCapture log;
+    EXPECT_EQ(LocalHost::AnswerFromServerReply(true, R"({"status":1005,"message":"unknown player 77"})", true), "0");
+    LogPrivacy::SetShowsContent(shows);
+    EXPECT_FALSE(log.Contains("unknown player"));
+    EXPECT_TRUE(log.Contains(std::string(LocalHost::kServerLoginFailed) + "<17 bytes>", engine::LogLevel::Warning));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ protected:
         host = std::make_shared<ScriptedHost>();
         JavaHost::Attach(host);
         gaming = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
+        host->calls.clear();  // the behaviour's own start-up call
     }
     void TearDown() override {
         FoundationTest::TearDown();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "reward/core/PlatformUtil.h"
 #include "shell/GameUtil.h"
 #include "shell/ShellTestUtil.h"
 #include "shell/ViewManager.h"
@@ -19,18 +20,25 @@ protected:
         engine::Application::SetBackend(network);
         host->gameObject()->AddComponent<GameUtil>();
         PanelManager::Bind(host, ViewManager::BuildPanelTable());
+        // The host refuses every login, answering at the next frame (unless told to keep quiet).
+        javaHost->OnCall(PlatformUtilAndroid::kSDKInitMethod,
+                         [this](const engine::ScriptedHost::Call& call) -> JavaValue {
+                             if (answerLogins)
+                                 javaHost->Send(engine::ScriptedHost::LastText(call) + "|" +
+                                                std::string(PlatformUtil::kFailureStatus));
+                             return {};
+                         });
     }
     void TearDown() override {
         ShellTest::TearDown();
         engine::Application::SetBackend(nullptr);
     }
-    PanelLoad* Show() {
-        return static_cast<PanelLoad*>(PanelManager::ShowPanel(ViewManager::kLoad)->panel());
-    }
+    PanelLoad* Show() { return static_cast<PanelLoad*>(PanelManager::ShowPanel(ViewManager::kLoad)->panel()); }
     static PanelModule::Ptr Modal() { return PanelManager::GetPanel(PanelManager::kModalName); }
     static bool ModalUp() { return !Modal()->IsEmpty() && Modal()->activeSelf(); }
 
     std::shared_ptr<engine::RecordingSystemBackend> network;
+    bool answerLogins = true;
 };
 
 TEST_F(PanelLoadTest, WithoutANetworkItChecksFiveTimesThenAsksAndEachConfirmChecksOnce) {
@@ -56,7 +64,8 @@ TEST_F(PanelLoadTest, WithoutANetworkItChecksFiveTimesThenAsksAndEachConfirmChec
     network->reachability = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
     Press(Modal()->root.Get(), PanelManager::kModalConfirmPath);
     EXPECT_FALSE(ModalUp());
-    EXPECT_TRUE(load->sdkLoaded) << "a failed start counts as an answer";
+    Step(1);
+    EXPECT_TRUE(load->sdkLoaded) << "a failed login counts as an answer";
     EXPECT_EQ(load->retry, 4) << "never reset";
 }
 
@@ -73,11 +82,13 @@ TEST_F(PanelLoadTest, ANetworkThatComesUpDuringAWaitIsUsedAtTheNextCheck) {
 
 TEST_F(PanelLoadTest, TheBarFillsATenthPerFrameOnceAnsweredAndTheHomePageShowsOnce) {
     PanelLoad* load = Show();
-    ASSERT_TRUE(load->sdkLoaded);
     engine::Image* bar = load->loadProgress.Get();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->fillAmount, 0.f);
-    Step(9);
+    Step(1);  // the host's answer arrives before this frame's fill
+    ASSERT_TRUE(load->sdkLoaded);
+    EXPECT_NEAR(bar->fillAmount, 0.1f, 1e-4f);
+    Step(8);
     EXPECT_NEAR(bar->fillAmount, 0.9f, 1e-4f);
     EXPECT_EQ(TopPanel(), ViewManager::kLoad);
     Step(1);
@@ -92,8 +103,8 @@ TEST_F(PanelLoadTest, TheBarFillsATenthPerFrameOnceAnsweredAndTheHomePageShowsOn
 }
 
 TEST_F(PanelLoadTest, ALateAnswerKeepsTheBarFullUntilItArrives) {
+    answerLogins = false;  // the reward layer has not answered yet
     PanelLoad* load = Show();
-    load->sdkLoaded = false;  // as if the reward layer had not answered yet
     engine::Image* bar = load->loadProgress.Get();
     Seconds(1.f);
     EXPECT_NEAR(bar->fillAmount, 0.3f, 0.02f);

@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,30 @@ TEST_F(WinControllerTest, AWinHoldsItsSymbolsAndIsClearedBeforeTheNextSpin) {
     EXPECT_EQ(win->GetWinCoins(), 0);
 }
 
+// Searches reuse the storage of the last results, but a record or list someone kept stays as it was.
+TEST_F(WinControllerTest, KeptRecordsOutliveTheNextSearches) {
+    MakeMachine();
+    Spin({5, 5, 5, 3, 3});
+    ASSERT_TRUE(Line(2)->win);
+    const LineWin kept = *Line(2)->win;  // shares the symbol list
+    const std::vector<int> keptIds = kept.SymbolsIDs();
+    const LineWin::SymbolList keptSymbols = *kept.Symbols();
+    const std::shared_ptr<LineWin::SymbolList> keptScatters = win->scatterSymbols();
+    ASSERT_EQ(keptScatters->size(), 3u);
+    for (const std::array<int, 5>& stops :
+         {std::array<int, 5>{3, 3, 3, 3, 3}, std::array<int, 5>{0, 1, 2, 6, 7}, std::array<int, 5>{5, 5, 5, 3, 3}}) {
+        Spin(stops);
+        EXPECT_EQ(*kept.Symbols(), keptSymbols);
+        EXPECT_EQ(kept.SymbolsIDs(), keptIds);
+        EXPECT_EQ(keptScatters->size(), 3u);
+    }
+    // The last spin repeats the first stops: the same results again.
+    ASSERT_TRUE(Line(2)->win);
+    EXPECT_EQ(Line(2)->win->SymbolsIDs(), keptIds);
+    EXPECT_EQ(win->scatterSymbols()->size(), 3u);
+    EXPECT_EQ(win->GetScatterWinCoins(), 5);
+}
+
 TEST_F(WinControllerTest, TheFirstMatchStaysUnlessALaterOnePaysOrGivesMore) {
     MakeMachine();
     slot->useWild = false;
@@ -129,6 +154,13 @@ TEST_F(WinControllerTest, TheFirstMatchStaysUnlessALaterOnePaysOrGivesMore) {
          10,
          0,
          1},
+        // Rows that take any first symbol and rows that ask for it keep their order between them.
+        {"rows open at the start interleave with the others",
+         {Row({-1, 0, 0, -1, -1}, 5, 0, 2), Row({0, 0, 0, -1, -1}, 5, 0, 3), Row({-1, -1, 0, 0, -1}, 6, 0, 4),
+          Row({1, 0, 0, -1, -1}, 50, 0), Row({0, 0, 0, 0, -1}, 6, 0, 5)},
+         6,
+         0,
+         4},
         {"a row of any symbols matches every line", {Row({-1, -1, -1, -1, -1}, 1, 0)}, 1, 0, 1},
     };
     for (const Order& o : orders) {

@@ -12,7 +12,7 @@
 #include "reward/core/RewardTest.h"
 #include "reward/core/SDKReport.h"
 #include "reward/core/views/ZyView.h"
-#include "reward/extensions/framework/ExtendsView.h"
+#include "reward/extensions/core/ExtendsView.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -301,6 +303,44 @@ TEST_F(SimpleTweenTest, DestroyedOwnerStillCancelsItsTweens) {
     Frames(1);
     EXPECT_TRUE(handle.IsFree());
     EXPECT_EQ(completions, 0);
+}
+
+// A new tween takes the first free record, so it is stepped where that record stands: between
+// the tweens started before and after the one that ended.
+TEST_F(SimpleTweenTest, NewTweenStepsInThePlaceOfTheFirstFreeRecord) {
+    std::vector<std::string> order;
+    auto noting = [&order](const char* name) { return [&order, name](float) { order.push_back(name); }; };
+    SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate(noting("a"));
+    TweenHandle b = SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate(noting("b"));
+    TweenHandle c = SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate(noting("c"));
+    SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate(noting("d"));
+    c.Cancel(false);
+    b.Cancel(false);
+    order.clear();
+    SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate(noting("e"));
+    SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate(noting("f"));
+    SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate(noting("g"));
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "e", "f", "d", "g"}));
+    EXPECT_EQ(SimpleTween::RecordCount(), 5u);
+}
+
+// A record freed while its own callback runs is taken only once that callback has returned.
+TEST_F(SimpleTweenTest, RecordBusyInItsCallbackIsNotTakenUntilItReturns) {
+    int newUpdates = 0;
+    TweenHandle self;
+    bool cancelled = false;  // the cancel reports to this callback again
+    self = SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate([&](float) {
+        if (std::exchange(cancelled, true)) return;
+        self.Cancel(false);
+        SimpleTween::Value(owner, 0.f, 1.f, 10.f).SetOnUpdate([&](float) { ++newUpdates; });
+    });
+    Frames(1);
+    EXPECT_EQ(SimpleTween::RecordCount(), 2u);  // the busy record was not reused
+    Frames(1);
+    EXPECT_EQ(newUpdates, 1);
+    SimpleTween::Value(owner, 0.f, 1.f, 10.f);
+    EXPECT_EQ(SimpleTween::RecordCount(), 2u);  // the first record is free again
 }
 
 }  // namespace
