@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 scripts/setup.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+# Only the fuzz programs and what they link: the game's executables are not needed here.
+cmake --build --preset fuzz --target fuzz_targets
 
 out=build/fuzz
 bin=$out/fuzz

@@ -1,6 +1,7 @@
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -10,11 +11,12 @@
 
 namespace {
 
-// A stored double; a text that does not read gives the key's default, with a log line.
+// A stored double; a text that does not read gives the key's default, with a log line. So does
+// "nan" or "inf": a balance or rate that is no finite number would spoil every sum it enters.
 double Read(std::string_view key, std::string_view defaultText) {
     const std::string text = engine::Prefs::GetString(key, defaultText);
     double value = 0;
-    if (ZyCurrencyMallModel::ParseNumber(text, value)) return value;
+    if (ZyCurrencyMallModel::ParseNumber(text, value) && std::isfinite(value)) return value;
     engine::Log::Warning(std::string(ZyCurrencyMallModel::kBadStoredLog) + std::string(key));
     ZyCurrencyMallModel::ParseNumber(defaultText, value);
     return value;

@@ -2,7 +2,8 @@
 // The currency mall's game coins: the reward layer's copy of the game's coins, the rate of game
 // coins to the mall's coin value and the factor of the mall header's balance line, each stored as
 // an invariant-culture number text. Every write of GameCoin tells scoreSyncListener first, also a
-// write of the unchanged value, which is how the stored coins are pushed to the game.
+// write of the unchanged value, which is how the stored coins are pushed to the game. A stored text
+// that is no finite number reads as the key's default.
 #include <string>
 #include <string_view>
 
