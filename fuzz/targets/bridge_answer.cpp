@@ -1,6 +1,6 @@
 // Host answers as text messages to the reward layer's host behaviour: the message is queued,
-// delivered at the next frame and split into the callback id and its answer fields. An answer
-// under a bound id reaches its callback with the first three fields after the id.
+// delivered at the next frame and split at its first '|' into the callback id and the answer. An
+// answer under a bound id reaches its callback whole, '|' and all (JSON in it may hold '|').
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,20 +12,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "reward/core/SDKGaming.h"
 
-namespace {
-
-// What the callback must get of text after the id: up to, not including, its third separator.
-std::string Expected(const std::string& rest) {
-    std::size_t end = 0;
-    for (int separators = 0; separators < 3; ++separators) {
-        end = rest.find(SDKGaming::kFieldSeparator, end);
-        if (end == std::string::npos) return rest;
-        if (separators < 2) ++end;
-    }
-    return rest.substr(0, end);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::LogCapture quiet;
@@ -46,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::HostMessages::Send(object, method, id + SDKGaming::kFieldSeparator + text);
     engine::HostMessages::DeliverQueued();
     fuzz::Check(answers.size() == 1, "an answer does not reach its callback exactly once", text);
-    fuzz::Check(answers.front() == Expected(text), "a callback gets another answer",
-                answers.front() + "\n  " + Expected(text));
+    fuzz::Check(answers.front() == text, "a callback gets another answer", answers.front() + "\n  " + text);
     fuzz::Check(engine::HostMessages::Pending() == 0, "a delivered message stays queued");
     engine::Engine::Reset();
     return 0;
