@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 constexpr const char* kMemoryTarget = ":memory:";
 constexpr const char* kSqlJournalWal = "PRAGMA journal_mode=WAL";
 constexpr const char* kSqlSyncFull = "PRAGMA synchronous=FULL";
-constexpr const char* kSqlQuickCheck = "PRAGMA quick_check";
+// The full check: a quick check misses indexes out of step with their rows, and a store with
+// such an index refuses writes later, where it can no longer be moved aside.
+constexpr const char* kSqlIntegrityCheck = "PRAGMA integrity_check";
 constexpr const char* kSqlCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 constexpr const char* kSqlSelect = "SELECT kind, value FROM prefs WHERE key = ?1";
@@ -26,7 +28,7 @@ constexpr const char* kSqlUpsert = "INSERT OR REPLACE INTO prefs (key, kind, val
 constexpr const char* kSqlDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSqlDeleteAll = "DELETE FROM prefs";
 constexpr std::string_view kJournalWal = "wal";
-constexpr std::string_view kQuickCheckOk = "ok";
+constexpr std::string_view kIntegrityOk = "ok";
 // Files SQLite keeps next to the store; they belong to it and move with it.
 constexpr std::string_view kStoreSidecars[] = {"-wal", "-shm", "-journal"};
 
@@ -150,9 +152,9 @@ OpenAttempt TryOpen(const std::string& target, bool isFile) {
 
     // Check before writing anything, so a damaged or foreign file is moved aside as it was found.
     std::string value;
-    rc = QueryText(store->db, kSqlQuickCheck, value);
+    rc = QueryText(store->db, kSqlIntegrityCheck, value);
     if (rc != SQLITE_OK) return Fault(std::move(store), Classify(rc));
-    if (value != kQuickCheckOk) {
+    if (value != kIntegrityOk) {
         OpenAttempt attempt;
         attempt.status = OpenStatus::Damaged;
         attempt.error = std::string(kCheckFailed) + value;

@@ -54,6 +54,7 @@ ComponentType TransformType() {
         reflect::ReadFields(static_cast<Transform&>(component), json, ctx, path, ignoredKeys);
     };
     type.copy = [](const Component&, Component&, const reflect::CopyContext&) {};
+    type.write = [](const Component& component) { return reflect::WriteFields(static_cast<const Transform&>(component)); };
     type.isInstance = [](const Component& component) { return dynamic_cast<const Transform*>(&component) != nullptr; };
     return type;
 }

@@ -521,6 +521,8 @@ struct ComponentType {
     void (*read)(Component&, const reflect::Json&, reflect::ReadContext&, const std::string& path,
                  std::span<const std::string_view> ignoredKeys) = nullptr;
     void (*copy)(const Component& from, Component& to, const reflect::CopyContext&) = nullptr;
+    // The component's fields as JSON (its JSON copy).
+    reflect::Json (*write)(const Component&) = nullptr;
     bool (*isInstance)(const Component&) = nullptr;
 };
 
@@ -560,6 +562,7 @@ bool ComponentRegistry::Add() {
     type.copy = [](const Component& from, Component& to, const reflect::CopyContext& ctx) {
         reflect::CopyFields(static_cast<const T&>(from), static_cast<T&>(to), ctx);
     };
+    type.write = [](const Component& component) { return reflect::WriteFields(static_cast<const T&>(component)); };
     type.isInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
     return Register(std::move(type));
 }

@@ -27,7 +27,6 @@ constexpr std::string_view kNotWav = "Resources: not a readable WAV file: ";
 constexpr std::string_view kNoSpriteSize = "Resources: sprite without a positive width and height: ";
 constexpr std::string_view kNegativeLength = "Resources: audio clip with a negative length: ";
 constexpr std::string_view kNotJson = "Resources: not JSON: ";
-constexpr std::string_view kDefaultRoot = "assets";
 constexpr std::string_view kParentPart = "..";
 constexpr std::string_view kPngExtension = ".png";
 constexpr std::string_view kSpriteExtension = ".sprite.json";
@@ -50,6 +49,7 @@ fs::path DefaultRoot() {
 #ifdef SLOT_ASSET_DIR
     return SLOT_ASSET_DIR;
 #else
+    constexpr std::string_view kDefaultRoot = "assets";
     return fs::path(kDefaultRoot);
 #endif
 }

@@ -161,7 +161,8 @@ private:
             ctx_.Error(memberPath, std::string(type ? kNotTransformType : kUnknownComponent) + typeName);
             return;
         }
-        if (type->type == std::type_index(typeid(*go->transform()))) return;
+        const Transform& current = *go->transform();
+        if (type->type == std::type_index(typeid(current))) return;
         std::unique_ptr<Component> created = type->create();
         if (!created) {
             ctx_.Error(memberPath, std::string(kCannotCreate) + typeName);

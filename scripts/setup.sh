@@ -10,6 +10,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   # Benchmark peers only: bench/PeerBench measures our timers and tweens against them.
   libtweeny-dev libboost-dev
+  # Fuzz preset: libFuzzer with address and undefined-behaviour checks.
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -317,6 +317,24 @@ TEST_F(PrefsTest, DamagedStoreIsMovedAsideAndReplaced) {
          }},
         {"foreign database with another prefs table",
          [](const fs::path& path) { QueryFile(path, "CREATE TABLE prefs (name TEXT, data BLOB)"); }},
+        // Sound pages, but an index that no longer matches its rows: a quick check passes it, and
+        // such a store can refuse every later write.
+        {"index out of step with its table",
+         [](const fs::path& path) {
+             ASSERT_TRUE(Prefs::Open(path));
+             for (int i = 0; i < 20; ++i) ASSERT_TRUE(Prefs::SetInt(IntKey(i), i));
+             Prefs::Close();
+             QueryFile(path, "CREATE INDEX prefs_kind ON prefs(kind)");
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db,
+                                    "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = 'CREATE INDEX "
+                                    "prefs_kind ON prefs(value)' WHERE name = 'prefs_kind'",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+             ASSERT_EQ(QueryFile(path, "PRAGMA quick_check"), "ok");
+         }},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -70,18 +70,27 @@ nlohmann::json CoinModel(const RequestContext& c, const nlohmann::json& config) 
             {"balance", balance}};
 }
 
+// A count as a number or a decimal text; never negative (a negative add would take coins, a
+// negative subtraction give them) and never beyond what millionths hold.
 double CoinCount(const RequestContext& c) {
     const auto* value = c.Member(kCoinCountMember);
-    if (value != nullptr && value->is_number()) return value->get<double>();
-    if (value == nullptr || !value->is_string()) throw BadRequest(kCoinCountMember);
-    try {
-        size_t used = 0;
-        const double amount = std::stod(value->get<std::string>(), &used);
-        if (used != value->get<std::string>().size() || !(amount >= 0)) throw BadRequest(kCoinCountMember);
-        return amount;
-    } catch (const std::logic_error&) {
+    double amount = 0;
+    if (value != nullptr && value->is_number()) {
+        amount = value->get<double>();
+    } else if (value != nullptr && value->is_string()) {
+        const std::string& text = value->get_ref<const std::string&>();
+        try {
+            size_t used = 0;
+            amount = std::stod(text, &used);
+            if (used != text.size()) throw BadRequest(kCoinCountMember);
+        } catch (const std::logic_error&) {
+            throw BadRequest(kCoinCountMember);
+        }
+    } else {
         throw BadRequest(kCoinCountMember);
     }
+    if (!(amount >= 0 && amount <= kMaxRequestAmount)) throw BadRequest(kCoinCountMember);
+    return amount;
 }
 
 Reply CoinChange(RequestContext& c, bool add) {

@@ -124,14 +124,23 @@ int64_t RewardServer::NowMs() const {
 
 std::string RewardServer::host() const { return std::string(kHostPrefix) + kBindAddress + ":" + std::to_string(port_); }
 
-void RewardServer::Start() {
-    if (running_) return;
+void RewardServer::Open() {
     if (settings_.signingKey.empty()) throw std::runtime_error(kTextNoKey);
-    fixtures_ = std::make_unique<Fixtures>(Fixtures::Load(settings_.fixtureDir));
+    Open(std::make_shared<const Fixtures>(Fixtures::Load(settings_.fixtureDir)));
+}
+
+void RewardServer::Open(std::shared_ptr<const Fixtures> fixtures) {
+    if (settings_.signingKey.empty()) throw std::runtime_error(kTextNoKey);
+    fixtures_ = std::move(fixtures);
     store_ = std::make_unique<PlayerStore>(settings_.dataFile);
     random_.seed(settings_.randomSeed != 0 ? settings_.randomSeed : std::random_device{}());
     routes_.clear();
     for (Route& route : RewardRoutes()) routes_.emplace(std::make_pair(std::string(route.method), route.path), route);
+}
+
+void RewardServer::Start() {
+    if (running_) return;
+    Open();
 
     http_ = std::make_unique<httplib::Server>();
     http_->set_payload_max_length(kMaxBodyBytes);

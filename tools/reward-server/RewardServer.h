@@ -81,6 +81,11 @@ public:
     // Opens the store, loads the fixtures and listens. Throws std::runtime_error with a clear text
     // (no signing key, fixtures missing, store unreadable, port taken).
     void Start();
+    // Opens the store and loads the fixtures and routes without listening, so Dispatch can answer
+    // requests in-process (Start does this first). Throws like Start.
+    void Open();
+    // The same with fixtures loaded before (a caller that opens many servers loads them once).
+    void Open(std::shared_ptr<const Fixtures> fixtures);
     void Stop();
     int port() const { return port_; }
     bool running() const { return running_; }
@@ -96,8 +101,10 @@ public:
     // at its login (no token yet). For tests and the local host.
     nlohmann::json LoginHeader(const std::string& prdid, const std::string& deviceId) const;
 
-private:
+    // Answers one parsed request as the listening server does, on the calling thread.
     void Dispatch(const httplib::Request& request, httplib::Response& response);
+
+private:
     Reply Answer(const Route& route, const httplib::Request& request, LoggedRequest& entry);
     std::optional<Fault> TakeFault(const std::string& method, const std::string& path);
     int64_t NowMs() const;
@@ -105,7 +112,7 @@ private:
     ServerSettings settings_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<PlayerStore> store_;
-    std::unique_ptr<Fixtures> fixtures_;
+    std::shared_ptr<const Fixtures> fixtures_;
     std::map<std::pair<std::string, std::string>, Route> routes_;
     std::thread thread_;
     int port_ = 0;

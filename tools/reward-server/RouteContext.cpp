@@ -36,6 +36,12 @@ double RequestContext::Number(const std::string& name) const {
     return value->get<double>();
 }
 
+double RequestContext::Money(const std::string& name) const {
+    const double amount = Number(name);
+    if (!(std::fabs(amount) <= kMaxRequestAmount)) throw BadRequest(name);
+    return amount;
+}
+
 int64_t RequestContext::QueryInteger(const std::string& name, int64_t fallback) const {
     const auto found = query.find(name);
     if (found == query.end()) return fallback;

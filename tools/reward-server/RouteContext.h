@@ -33,6 +33,10 @@ struct Reply {
     }
 };
 
+// The largest money amount a request may carry; beyond it millionths no longer fit in 64 bits
+// once a few are added up.
+inline constexpr double kMaxRequestAmount = 1e12;
+
 int64_t ToMicros(double amount);
 double FromMicros(int64_t micros);
 
@@ -54,6 +58,8 @@ struct RequestContext {
     std::string Text(const std::string& name) const;
     int64_t Integer(const std::string& name) const;
     double Number(const std::string& name) const;
+    // A number that is a money amount: within kMaxRequestAmount either way.
+    double Money(const std::string& name) const;
     int64_t QueryInteger(const std::string& name, int64_t fallback) const;
 
     const PlayerStore::Player& Me() const { return *player; }

@@ -63,10 +63,17 @@ double Available(RequestContext& c, const std::string& type) {
 }
 
 std::pair<size_t, size_t> PageOf(const RequestContext& c, size_t total, int64_t defaultSize) {
-    const int64_t page = std::max<int64_t>(1, c.QueryInteger(kPageNumKey, 1));
-    const int64_t size = std::clamp<int64_t>(c.QueryInteger(kPageSizeKey, defaultSize), 1, kMaxPageSize);
-    const size_t begin = std::min(total, static_cast<size_t>((page - 1) * size));
-    return {begin, std::min(total, begin + static_cast<size_t>(size))};
+    return PageSlice(total, c.QueryInteger(kPageNumKey, 1),
+                     std::clamp<int64_t>(c.QueryInteger(kPageSizeKey, defaultSize), 1, kMaxPageSize));
+}
+
+std::pair<size_t, size_t> PageSlice(size_t total, int64_t page, int64_t size) {
+    const auto skipped = static_cast<uint64_t>(std::max<int64_t>(1, page) - 1);
+    const auto each = static_cast<uint64_t>(std::max<int64_t>(1, size));
+    // Compared before multiplying: a huge page number must not overflow into a real page.
+    if (skipped > total / each) return {total, total};
+    const size_t begin = static_cast<size_t>(skipped * each);
+    return {begin, std::min<size_t>(total, begin + each)};
 }
 
 }  // namespace rewardserver

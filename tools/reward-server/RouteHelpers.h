@@ -58,6 +58,8 @@ double CustomCoinValue(RequestContext& c);
 double Available(RequestContext& c, const std::string& type);
 // Paged slice bounds from the page-number and page-size query members.
 std::pair<size_t, size_t> PageOf(const RequestContext& c, size_t total, int64_t defaultSize);
+// Slice bounds of page (from 1) of size (at least 1) in total items; a page past the end is empty.
+std::pair<size_t, size_t> PageSlice(size_t total, int64_t page, int64_t size);
 
 // Handlers.
 Reply HostLogin(RequestContext& c);

@@ -311,12 +311,12 @@ Reply InviteTask(RequestContext& c) {
     const auto friends = c.store.Friends(c.Id());
     const int64_t target = std::max<int64_t>(1, task.at("inviteTarget").get<int64_t>());
     const int64_t taken = CountWithdrawals(c, kTypeInvitation, kLifetime);
-    const int64_t pageNum = std::max<int64_t>(1, c.Member(kPageNumMember) != nullptr ? c.Integer(kPageNumMember) : 1);
+    const int64_t pageNum = c.Member(kPageNumMember) != nullptr ? c.Integer(kPageNumMember) : 1;
     const int64_t pageSize = std::clamp<int64_t>(
         c.Member(kPageSizeMember) != nullptr ? c.Integer(kPageSizeMember) : kInvitePageSize, 1, 100);
     nlohmann::json page = nlohmann::json::array();
-    for (size_t i = static_cast<size_t>((pageNum - 1) * pageSize);
-         i < friends.size() && i < static_cast<size_t>(pageNum * pageSize); ++i) {
+    const auto [first, end] = PageSlice(friends.size(), pageNum, pageSize);
+    for (size_t i = first; i < end; ++i) {
         nlohmann::json games = nlohmann::json::array();
         for (const auto& game : task.at("games")) {
             nlohmann::json row = game;

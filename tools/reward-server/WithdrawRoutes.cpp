@@ -120,7 +120,7 @@ Reply WithdrawList(RequestContext& c) {
 }
 
 Reply Withdraw(RequestContext& c) {
-    const double amount = c.Number(kAmountMember);
+    const double amount = c.Money(kAmountMember);
     const std::string type = c.Text(kTypeMember);
     const int64_t id = c.Integer(kIdMember);
     const std::string channel = c.Text(kChannelMember);

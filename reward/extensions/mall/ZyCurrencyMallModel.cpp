@@ -1,6 +1,7 @@
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,8 @@ void Write(std::string_view key, double value) {
 double Read(std::string_view key, std::string_view defaultText) {
     const std::string text = engine::Prefs::GetString(key, defaultText);
     double value = 0;
-    if (ZyCurrencyMallModel::ParseNumber(text, value)) return value;
+    // "nan" or "inf" would spoil every sum they enter: they read as the default too.
+    if (ZyCurrencyMallModel::ParseNumber(text, value) && std::isfinite(value)) return value;
     engine::Log::Warning(std::string(ZyCurrencyMallModel::kBadStoredLog) + std::string(key));
     ZyCurrencyMallModel::ParseNumber(defaultText, value);
     engine::Prefs::SetString(key, defaultText);

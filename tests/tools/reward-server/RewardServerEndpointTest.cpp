@@ -190,6 +190,57 @@ TEST_F(RewardServerEndpointTest, CoinServiceKeepsABalancePerCode) {
     EXPECT_DOUBLE_EQ(info.data().at("userCoin").at("totalAdd").get<double>(), 1000);
 }
 
+TEST_F(RewardServerEndpointTest, HugePageNumbersGiveEmptyPages) {
+    const std::string code = Login("dev-1").data().at("loginInfo").at("accountDto").at("inviteCode");
+    Login("dev-2", {{"inviterCode", code}});
+    Login("dev-1");
+    const std::string s = kServer;
+    const std::string huge = "9223372036854775807";
+    const Answer rank = Get(s + "invite/rank?pageNum=" + huge + "&pageSize=100");
+    ASSERT_EQ(rank.status(), 0) << rank.body;
+    EXPECT_TRUE(rank.data().empty());
+    const Answer history = Get(s + "invite/history?pageNum=" + huge + "&pageSize=7");
+    ASSERT_EQ(history.status(), 0) << history.body;
+    EXPECT_TRUE(history.data().at("coinRecordList").empty());
+    const Answer first = Post(s + "invite/task", R"({"data":{"pageNum":1,"pageSize":100}})", header_.dump());
+    EXPECT_EQ(first.data().at("friendInviteds").size(), 1u) << first.body;
+    const Answer task =
+        Post(s + "invite/task", R"({"data":{"pageNum":)" + huge + R"(,"pageSize":100}})", header_.dump());
+    ASSERT_EQ(task.status(), 0) << task.body;
+    EXPECT_TRUE(task.data().at("friendInviteds").empty());
+}
+
+TEST_F(RewardServerEndpointTest, AmountsBeyondMillionthsOrBelowZeroAreRefusedAndMoveNothing) {
+    Login("dev-1");
+    const std::string s = kServer, w = kWallet;
+    ASSERT_EQ(Post(w + "coin/add", R"({"sysCode":"gold","coinCode":"g","coinCount":"100"})", header_.dump()).status(),
+              0);
+    struct Case {
+        std::string path, body, member;
+    };
+    const Case cases[] = {
+        {s + "withdraw", R"({"amount":1e300,"type":"invitation","id":1,"withdrawType":"pix"})", "amount"},
+        {s + "withdraw", R"({"amount":-1e300,"type":"invitation","id":1,"withdrawType":"pix"})", "amount"},
+        {w + "coin/add", R"({"sysCode":"gold","coinCode":"g","coinCount":"1e300"})", "coinCount"},
+        {w + "coin/add", R"({"sysCode":"gold","coinCode":"g","coinCount":1e300})", "coinCount"},
+        {w + "coin/add", R"({"sysCode":"gold","coinCode":"g","coinCount":-5})", "coinCount"},
+        {w + "coin/sub", R"({"sysCode":"gold","coinCode":"g","coinCount":-5})", "coinCount"},
+        {w + "coin/sub", R"({"sysCode":"gold","coinCode":"g","coinCount":"1e400"})", "coinCount"},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = Post(c.path, c.body, header_.dump());
+        EXPECT_EQ(answer.http, 400) << c.body;
+        EXPECT_EQ(answer.status(), 4001) << c.body;
+        EXPECT_EQ(answer.json.value("message", ""), "missing or wrong member: " + c.member) << c.body;
+    }
+    const Answer info = Post(w + "coin/info", R"({"sysCode":"gold"})", header_.dump());
+    EXPECT_DOUBLE_EQ(info.data().at("userCoin").at("coin").get<double>(), 100);
+    const Answer records =
+        Post(std::string(kPay) + "withdraw/record", nlohmann::json{{"data", {{"recordType", "invitation"}}}});
+    ASSERT_EQ(records.status(), 0) << records.body;
+    EXPECT_TRUE(records.data().at("beanList").empty());
+}
+
 TEST_F(RewardServerEndpointTest, CreditCardAppearsWithTheFirstCardWithdrawal) {
     Login("dev-1");
     EXPECT_EQ(Post(std::string(kPay) + "card", nlohmann::json()).status(), 201);

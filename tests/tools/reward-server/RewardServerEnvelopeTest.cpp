@@ -129,6 +129,30 @@ TEST_F(RewardServerEnvelopeTest, RefusesToStartWithoutASigningKey) {
     EXPECT_FALSE(server.running());
 }
 
+TEST_F(RewardServerEnvelopeTest, AnOpenedServerAnswersInProcessWithoutListening) {
+    ServerSettings settings = Settings();
+    settings.dataFile.clear();
+    RewardServer server(settings);
+    httplib::Request login;
+    login.method = "POST";
+    login.path = kLoginPath;
+    login.headers.emplace(RewardServer::kHeaderName, server_->LoginHeader(kPrdid, "dev-1").dump());
+    httplib::Response before;
+    server.Dispatch(login, before);
+    EXPECT_EQ(before.status, 404) << "nothing is routed before the server opens";
+
+    server.Open();
+    EXPECT_FALSE(server.running());
+    httplib::Response response;
+    server.Dispatch(login, response);
+    ASSERT_EQ(response.status, 200) << response.body;
+    const auto reply = nlohmann::json::parse(response.body);
+    EXPECT_EQ(reply.at("status"), 0);
+    EXPECT_TRUE(reply.at("data").at("loginInfo").at("accountDto").at("newUser").get<bool>());
+    ASSERT_EQ(server.RequestLog().size(), 2u);
+    EXPECT_EQ(server.RequestLog()[1].status, 0);
+}
+
 TEST_F(RewardServerEnvelopeTest, RequestLogRecordsWhatWasAsked) {
     Login("dev-1");
     server_->ClearRequestLog();

@@ -38,7 +38,8 @@ TEST_F(ZyCurrencyMallModelTest, UnwrittenKeysReadTheirDefaultsAndUnreadableTexts
     EXPECT_EQ(ZyCurrencyMallModel::GameCoin(), 0);
     EXPECT_EQ(ZyCurrencyMallModel::GameCoinRate(), 10000);
     EXPECT_EQ(ZyCurrencyMallModel::GameCoinShowRate(), 1);
-    for (const char* bad : {"", "1,5", "12abc", "abc"}) {
+    // A damaged store's "nan" or "inf" would poison every sum: they read as the default too.
+    for (const char* bad : {"", "1,5", "12abc", "abc", "nan", "-nan", "inf", "Infinity", "-Infinity"}) {
         SCOPED_TRACE(bad);
         engine::Prefs::SetString(ZyCurrencyMallModel::kGameCoinShowRateKey, bad);
         engine::LogCapture log;
