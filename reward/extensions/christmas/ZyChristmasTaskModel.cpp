@@ -46,6 +46,14 @@ std::string ZyChristmasTaskModel::FormatTitle(std::string_view title, std::strin
     return out;
 }
 
+bool ZyChristmasTaskModel::ReadConfig(const nlohmann::json& data, ZyChristmasConfigModel& out) {
+    const auto member = data.is_object() ? data.find(std::string(kConfigMember)) : data.end();
+    if (member == data.end() || !member->is_string()) return false;
+    const nlohmann::json inner = nlohmann::json::parse(member->get<std::string>(), nullptr, false);
+    const auto own = inner.is_object() ? inner.find(std::string(kConfigMember)) : inner.end();
+    return own != inner.end() && ReplyEnvelope::Read(*own, out);
+}
+
 void ZyChristmasTaskModel::Show(Listener caller) { OpenWithRequest(std::move(caller), ExtendsSceneType::ChristmasTask); }
 
 void ZyChristmasTaskModel::ReqStar(Action success, Action fail) {
@@ -74,16 +82,8 @@ void ZyChristmasTaskModel::ReqConfig(std::function<void(const ZyChristmasConfigM
         [this, success, failed](const std::string& text) {
             const ReplyEnvelope reply = ReplyEnvelope::Parse(text);
             if (!reply.Ok()) return failed(reply.Problem());
-            // The data's configuration member is a JSON text whose member of that name is ours.
-            const auto member = reply.data.is_object() ? reply.data.find(std::string(kConfigMember)) : reply.data.end();
             ZyChristmasConfigModel config;
-            bool read = member != reply.data.end() && member->is_string();
-            if (read) {
-                const nlohmann::json inner = nlohmann::json::parse(member->get<std::string>(), nullptr, false);
-                const auto own = inner.is_object() ? inner.find(std::string(kConfigMember)) : inner.end();
-                read = own != inner.end() && ReplyEnvelope::Read(*own, config);
-            }
-            if (!read) return failed(std::string(ReplyEnvelope::kMalformedMessage));
+            if (!ReadConfig(reply.data, config)) return failed(std::string(ReplyEnvelope::kMalformedMessage));
             SetLevel(config.level);
             Config = config;
             if (success) success(config);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Event.h"
 #include "engine/Reflect.h"
 #include "reward/extensions/core/ZySDKExtends.h"
@@ -64,6 +66,9 @@ public:
     // Counts one played game level.
     void AddChristmasTaskLevel();
 
+    // The configuration inside a reply's data: its configuration member is a JSON text whose member
+    // of the same name is read. False for anything else.
+    static bool ReadConfig(const nlohmann::json& data, ZyChristmasConfigModel& out);
     // The title with each literal {0} replaced by the argument; other braces stay as they are.
     static std::string FormatTitle(std::string_view title, std::string_view argument);
 
