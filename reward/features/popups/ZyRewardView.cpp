@@ -247,15 +247,20 @@ void ZyRewardView::CloseView() {
     withdrawInfo.reset();
 }
 
-void ZyRewardView::OpenDebug() {
-    if (!kDebugGesture) return;
-    const auto now = static_cast<std::int64_t>(engine::Time::unscaledTime() * 1000.0);
+bool ZyRewardView::CountDebugTap(int& click, std::int64_t& lastClickTime, std::int64_t now) {
     click = now - lastClickTime < kDebugTapGapMs ? click + 1 : 1;
     if (click >= kDebugTaps) {
         click = 0;
-        engine::Prefs::SetInt(SDKGaming::kConsoleSwitchKey, 1);
-        if (SDKGaming* gaming = SDKGaming::instance()) gaming->ShowLogView();
-        return;
+        return true;
     }
     lastClickTime = now;
+    return false;
+}
+
+void ZyRewardView::OpenDebug() {
+    if (!kDebugGesture) return;
+    const auto now = static_cast<std::int64_t>(engine::Time::unscaledTime() * 1000.0);
+    if (!CountDebugTap(click, lastClickTime, now)) return;
+    engine::Prefs::SetInt(SDKGaming::kConsoleSwitchKey, 1);
+    if (SDKGaming* gaming = SDKGaming::instance()) gaming->ShowLogView();
 }

@@ -77,6 +77,9 @@ public:
     void CloseView();
     void DoublesClick();
     void OpenDebug();
+    // Counts one tap of the developer entry at now (milliseconds); true on the tap that opens the
+    // console, which starts the count again.
+    static bool CountDebugTap(int& click, std::int64_t& lastClickTime, std::int64_t now);
     // Lines and buttons from the static content.
     void Layout();
 

@@ -166,6 +166,30 @@ TEST_F(ZyRewardViewTest, TheMoneyLineShowsTheCashAndCloseClearsIt) {
     EXPECT_FALSE(Shown(Popup()->moneyContent));
 }
 
+TEST(ZyRewardViewDebugTaps, EightTapsWithinAQuarterSecondOfEachOtherOpenTheConsole) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> taps;  // milliseconds
+        int opensAt;                     // index of the opening tap, -1 none
+    };
+    const std::vector<std::int64_t> eight{0, 200, 400, 600, 800, 1000, 1200, 1400};
+    const Case cases[] = {
+        {"eight quick", eight, 7},
+        {"seven quick", {0, 200, 400, 600, 800, 1000, 1200}, -1},
+        {"a pause restarts at one", {0, 200, 400, 700, 900, 1100, 1300, 1500, 1700, 1900, 2100}, 10},
+        {"exactly a quarter second is slow", {0, 250, 500, 750, 1000, 1250, 1500, 1750}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int click = 0;
+        std::int64_t last = -1000000;
+        int opened = -1;
+        for (std::size_t i = 0; i < c.taps.size(); ++i)
+            if (ZyRewardView::CountDebugTap(click, last, c.taps[i]) && opened < 0) opened = static_cast<int>(i);
+        EXPECT_EQ(opened, c.opensAt);
+    }
+}
+
 TEST_F(ZyRewardViewTest, EightQuickTapsOpenTheLogConsoleInDevelopmentBuildsOnly) {
     ZyRewardView::ShowView(1, 0, false, "Slot");
     Frames(1);

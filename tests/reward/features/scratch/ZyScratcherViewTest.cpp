@@ -99,6 +99,23 @@ TEST_F(ZyScratcherViewTest, ACompletedCardAnimatesItsAwardThenAsksForTheReward) 
     EXPECT_TRUE(Cover(view)->isLock);
 }
 
+TEST_F(ZyScratcherViewTest, CoverIndexesWrapRoundThePicturesAndNoPictureGivesAPlainCover) {
+    ZyScratcherView* view = Open();
+    ScratcherCard* card = view->currentCard.Get();
+    const auto plain = card->Cover(5);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->width, 600);
+    EXPECT_EQ(plain->height, 400);
+    auto first = std::make_shared<engine::Texture>();
+    auto second = std::make_shared<engine::Texture>();
+    card->cards = {first, second};
+    EXPECT_EQ(card->Cover(0), first);
+    EXPECT_EQ(card->Cover(3), second);
+    EXPECT_EQ(card->Cover(-1), second);
+    card->cards = {nullptr};
+    EXPECT_NE(card->Cover(0), nullptr);
+}
+
 TEST_F(ZyScratcherViewTest, AClosedSettlementSwapsTheCards) {
     ZyScratcherView* view = Open(3);
     ScratcherCard* first = view->currentCard.Get();

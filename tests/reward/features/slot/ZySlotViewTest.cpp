@@ -55,6 +55,19 @@ TEST_F(ZySlotViewTest, TheStopDistanceCoversFourStripsAndTheWayToTheLine) {
     }
 }
 
+TEST_F(ZySlotViewTest, SymbolsBeyondTheSpriteListShowNoneAndAMissingStopSymbolStillStops) {
+    ZySlotView* view = Open();
+    ScrollMachine* reel = view->match2.Get();
+    reel->randomSprites.resize(3);
+    reel->Layout(2, SlotModel::Instance().slotConfig.awards);
+    ASSERT_EQ(reel->machineItemList.size(), 9u);
+    EXPECT_NE(reel->machineItemList[2]->GetComponent<engine::Image>()->sprite, nullptr);
+    for (std::size_t i = 3; i < 9; ++i) EXPECT_EQ(reel->machineItemList[i]->GetComponent<engine::Image>()->sprite, nullptr);
+    reel->stopId = 42;  // no such symbol
+    EXPECT_EQ(reel->GetAwardItem(), nullptr);
+    EXPECT_FLOAT_EQ(reel->GetTotalDis(), 4 * reel->frameDis);
+}
+
 TEST_F(ZySlotViewTest, AWatchedAdvertSpinsTheReelsInTurnOntoTheSameSymbol) {
     Rebate(1);
     ZySlotView* view = Open(-1, -1, 6);
