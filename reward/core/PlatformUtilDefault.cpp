@@ -1,6 +1,7 @@
 #include "reward/core/PlatformUtilDefault.h"
 
 #include <charconv>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -40,7 +41,7 @@ void PlatformUtilDefault::PlayAd(std::string_view /*adPlacement*/, std::string_v
     const bool paced = adType == kPacedAdType1 || adType == kPacedAdType2;
     if (paced) {
         const double since =
-            static_cast<double>(DateTime::Now().WallDifferenceMs(lastShowAdTime)) / DateTime::kMsPerSecond;
+            static_cast<double>(DateTime::Now().WallDifferenceMs(*lastShowAdTime)) / DateTime::kMsPerSecond;
         const float delay = kAdGapSeconds - static_cast<float>(since);
         if (delay > 0.f) {
             SDKGaming* gaming = SDKGaming::instance();
@@ -48,21 +49,21 @@ void PlatformUtilDefault::PlayAd(std::string_view /*adPlacement*/, std::string_v
                 GameLog::LogWarning(kNoSdkGaming);
                 return;
             }
-            gaming->StartCoroutine(
-                NetUtils::Invoke(delay, [this, callback = std::move(callback)] { AnswerAd(true, callback); }));
+            gaming->StartCoroutine(NetUtils::Invoke(
+                delay, [last = lastShowAdTime, callback = std::move(callback)] { AnswerAd(last, true, callback); }));
             return;
         }
     }
-    AnswerAd(paced, callback);
+    AnswerAd(lastShowAdTime, paced, callback);
 }
 
-void PlatformUtilDefault::AnswerAd(bool paced, const Callback& callback) {
+void PlatformUtilDefault::AnswerAd(const std::shared_ptr<DateTime>& last, bool paced, const Callback& callback) {
     if (callback) {
         callback(std::string(kAdAnswer1));
         callback(std::string(kAdAnswer2));
         callback(std::string(kAdAnswer3));
     }
-    if (paced) lastShowAdTime = DateTime::Now();
+    if (paced) *last = DateTime::Now();
 }
 
 void PlatformUtilDefault::OpenGame(std::string_view /*pkgName*/, std::string_view /*clsName*/,
@@ -171,7 +172,8 @@ std::string PlatformUtilDefault::CoinRequestBody(std::string_view sysCode, std::
 }
 
 void PlatformUtilDefault::CoinFailed(std::string_view why, const Callback& callback) {
-    GameLog::Log(std::string(kCoinFailedLog) + std::string(why));
+    // The error may be the server's reply body: its content stays out of release logs.
+    GameLog::Log(std::string(kCoinFailedLog) + LogPrivacy::Content(why));
     if (callback) callback(std::string(kFailureStatus));
 }
 
@@ -205,14 +207,15 @@ std::string PlatformUtilDefault::CoinReplyAnswer(std::string_view reply, std::st
     return std::string(kSuccessPrefix) + answer->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void PlatformUtilDefault::CoinRequest(std::string_view path, std::string /*body*/, std::string_view /*member*/,
+void PlatformUtilDefault::CoinRequest(std::string_view path, std::string body, std::string_view member,
                                       Callback callback) {
-    // Needs the session like every request.
-    if (!FrameConst::loginInfo() || !FrameConst::AdHeader()) {
-        CoinFailed(kNotLoggedIn, callback);
-        return;
-    }
-    // The POST of the body to CoinServerHost() + path, whose reply CoinReplyAnswer reads, goes
-    // through the HTTP helper; until that is built the request takes the transport-failure path.
-    CoinFailed(std::string(path) + std::string(kPathSeparator) + std::string(kNoHttpHelper), callback);
+    // Without a session the HTTP helper refuses at once, which answers through the failure path.
+    auto shared = std::make_shared<Callback>(std::move(callback));
+    NetUtils::Run(NetUtils::SendPostRequest(
+        FrameConst::CoinServerHost() + std::string(path), std::move(body),
+        [shared, member = std::string(member)](const std::string& reply) {
+            const std::string answer = CoinReplyAnswer(reply, member);
+            if (*shared) (*shared)(answer);
+        },
+        [shared](const std::string& error) { CoinFailed(error, *shared); }));
 }

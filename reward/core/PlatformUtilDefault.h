@@ -3,6 +3,7 @@
 // program. Most operations only log, some give fixed answers, the clipboard and links use the
 // system, the four coin-balance operations ask the reward server's coin service themselves, and
 // rewarded advert plays answer at least 18 s apart. Its login never answers.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,6 @@ public:
     static constexpr std::string_view kCoinFailedLog = "PlatformUtilDefault: coin request failed: ";
     static constexpr std::string_view kMalformedReply = "malformed reply";
     static constexpr std::string_view kMissingMember = "reply without member ";
-    static constexpr std::string_view kNotLoggedIn = "not logged in";
-    static constexpr std::string_view kPathSeparator = ": ";
-    static constexpr std::string_view kNoHttpHelper = "the HTTP helper is not built yet";
     // Paced advert kinds (reward and interstitial) and the answers of a play.
     static constexpr std::string_view kPacedAdType1 = "0";
     static constexpr std::string_view kPacedAdType2 = "1";
@@ -105,13 +103,16 @@ public:
     static std::string CoinRequestBody(std::string_view sysCode, std::string_view coinCode = {});
 
     // When the last paced play was answered (the zero date before the first).
-    const DateTime& LastShowAdTime() const { return lastShowAdTime; }
+    const DateTime& LastShowAdTime() const { return *lastShowAdTime; }
 
 private:
-    // POSTs body to the coin path and answers callback with the member of the reply's data.
+    // POSTs body to the coin path through the HTTP helper on SDKGaming and answers callback once:
+    // the member of the reply's data, or the failure status for a transport failure, a status
+    // other than 200, a refusal or a malformed reply.
     void CoinRequest(std::string_view path, std::string body, std::string_view member, Callback callback);
     static void CoinFailed(std::string_view why, const Callback& callback);
-    void AnswerAd(bool paced, const Callback& callback);
+    static void AnswerAd(const std::shared_ptr<DateTime>& last, bool paced, const Callback& callback);
 
-    DateTime lastShowAdTime;
+    // Shared with delayed answers, which may end after the bridge was replaced.
+    std::shared_ptr<DateTime> lastShowAdTime = std::make_shared<DateTime>();
 };

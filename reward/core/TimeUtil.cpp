@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TimeZoneDb.h"
 
 DateTime TimeUtil::Epoch() { return DateTime::FromFields(1970, 1, 1); }
 
@@ -48,6 +50,17 @@ DateTime TimeHandle::GetDateTimeByTimestamp(double timeStamp) const {
     const double bounded = std::fmin(std::fmax(ms, static_cast<double>(TimeUtil::kMinSeconds) * 1000.0),
                                      static_cast<double>(TimeUtil::kMaxSeconds) * 1000.0);
     return DateTime::FromUnixMs(static_cast<std::int64_t>(std::llround(bounded))).ToLocalTime();
+}
+
+double TimeHandle::GetTimeStampByZone(std::string_view zone) const {
+    const engine::Clock& clock = engine::Clock::Current();
+    const std::int64_t nowMs = clock.UtcNowMs();
+    std::optional<int> offset = engine::TimeZoneDb::OffsetSeconds(zone, clock.UtcNowSeconds());
+    if (!offset) {
+        engine::Log::Warning(std::string(kUnknownZoneLog) + std::string(zone));
+        offset = clock.LocalOffsetSeconds(clock.UtcNowSeconds());
+    }
+    return static_cast<double>(nowMs + static_cast<std::int64_t>(*offset) * 1000);
 }
 
 std::string TimeHandle::ParseSecond(int second) const {

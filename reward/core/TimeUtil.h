@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view kLeadingText = "";
     static constexpr std::string_view kZeroText = "0";
     static constexpr std::string_view kSeparatorText = ":";
+    static constexpr std::string_view kUnknownZoneLog =
+        "TimeHandle.GetTimeStampByZone: unknown time zone, the device's own zone is used: ";
 
     static TimeHandle& Instance();
 
@@ -42,6 +44,10 @@ public:
     double GetTimeSince1970(const DateTime& dateTime) const;
     // The local date-time of a Unix time in milliseconds.
     DateTime GetDateTimeByTimestamp(double timeStamp) const;
+    // The device's now on the wall clock of the zone (a system id such as "Asia/Tokyo"), as
+    // milliseconds since 1970-01-01 00:00:00 of that wall clock. An unknown zone gives the
+    // device's own wall clock and a log line.
+    double GetTimeStampByZone(std::string_view zone) const;
     // Minutes and seconds: 65 is "01:05", 600 is "10:00", 6000 is "100:00".
     std::string ParseSecond(int second) const;
 

@@ -63,6 +63,17 @@ TEST_F(PlatformUtilDefaultTest, RewardedPlaysAreAnswered18SecondsApartAndOtherKi
     EXPECT_EQ(static_cast<Desktop*>(bridge)->LastShowAdTime().WallDifferenceMs(answered) / 1000, 18);
 }
 
+TEST_F(PlatformUtilDefaultTest, ADelayedAnswerOutlivesTheBridgeThatWasReplaced) {
+    MakeGaming();
+    std::vector<std::string> heard;
+    bridge->PlayAd("Wheel", "0", "size_smart", nullptr);
+    bridge->PlayAd("Wheel", "0", "size_smart", Record(heard));
+    PlatformUtil::UseBridge(PlatformUtil::Bridge::Android);
+    ASSERT_NE(PlatformUtil::GetInstance(), bridge);  // the desktop bridge is gone
+    Seconds(19);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loadShow", "rewardFinish", "close"}));
+}
+
 TEST_F(PlatformUtilDefaultTest, CoinRepliesBecomeTheBridgesStatusAnswers) {
     struct Case {
         std::string reply;

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "engine/TimeZoneDb.h"
+#include "engine/TimeZoneFile.h"
 #include "foundation/FoundationTestUtil.h"
 #include "reward/core/TimeUtil.h"
 
@@ -136,6 +142,23 @@ TEST_F(TimeMgrTest, TimeHandleGivesDeviceTimeStampsThroughUtcAndCountdownTexts) 
     EXPECT_EQ(handle.ParseSecond(600), "10:00");
     EXPECT_EQ(handle.ParseSecond(599), "09:59");
     EXPECT_EQ(handle.ParseSecond(6000), "100:00");
+}
+
+TEST_F(TimeMgrTest, TheTimeStampOfAZoneIsTheNowOnItsWallClockAndAnUnknownZoneIsTheDevicesOwn) {
+    const auto root = std::filesystem::temp_directory_path() / ("zones-handle-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Asia");
+    std::ofstream(root / "Asia" / "Tokyo", std::ios::binary) << enginetest::ZoneFile::Make('2', {}, {32400});
+    engine::TimeZoneDb::SetRoot(root);
+    clock->SetOffsetSeconds(-18000);
+    const double now = static_cast<double>(foundationtest::kMar6Utc);
+    EXPECT_EQ(TimeHandle::Instance().GetTimeStampByZone("Asia/Tokyo"), now + 32400000.0);
+    for (const char* unknown : {"Mars/Olympus", "../Asia/Tokyo", ""}) {
+        engine::LogCapture log;
+        EXPECT_EQ(TimeHandle::Instance().GetTimeStampByZone(unknown), now - 18000000.0) << unknown;
+        EXPECT_TRUE(log.Contains(TimeHandle::kUnknownZoneLog, engine::LogLevel::Warning));
+    }
+    engine::TimeZoneDb::SetRoot({});
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
