@@ -31,6 +31,8 @@ void ScratcherCard::Layout(int cardIndex, bool isCurrentCard) {
     isAwardCard = isCurrentCard;
     EraseMask* mask = scratchers.Get();
     if (mask) mask->EraseInit(Cover(cardIndex));
+    // Only the card in front shows its win row.
+    if (engine::Transform* row = winLayout.Get()) row->gameObject()->SetActive(isCurrentCard);
     if (isCurrentCard) {
         UpdateWinlayout();
         UpdateCardLayout();
