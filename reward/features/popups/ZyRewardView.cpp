@@ -22,6 +22,7 @@
 #include "reward/features/boxes/PopupBoxModel.h"
 #include "reward/features/scratch/ScratchCardModel.h"
 #include "reward/features/slot/SlotModel.h"
+#include "reward/features/withdraw/ZyWithdrawView.h"
 
 ENGINE_REGISTER_COMPONENT(ZyRewardView)
 
@@ -242,6 +243,7 @@ void ZyRewardView::DoublesClick() {
 void ZyRewardView::CloseView() {
     if (isLockView) return;
     Destroy();
+    if (withdrawInfo) ZyWithdrawView::ShowView(*withdrawInfo, [] {});
     rewardCoins = 0;
     rewardBonus = 0;
     withdrawInfo.reset();

@@ -153,6 +153,7 @@ TEST_F(ZyRewardViewTest, TheMoneyLineShowsTheCashAndCloseClearsIt) {
     FrameConst::loginInfo()->accountDto.symbol = "R$";
     ZyWithdrawInfo info;
     info.amount = 1.5;
+    info.type = ZyWithdrawType::new_user_envelope;
     ZyRewardView::ShowView(info, false);
     Frames(1);
     ASSERT_NE(Popup(), nullptr);
@@ -161,6 +162,9 @@ TEST_F(ZyRewardViewTest, TheMoneyLineShowsTheCashAndCloseClearsIt) {
     Popup()->CloseView();
     Frames(1);
     EXPECT_FALSE(ZyRewardView::withdrawInfo.has_value());
+    // Closing leads on to the withdrawal form of the same amount.
+    EXPECT_TRUE(SDKUIManager::Instance().GetCommonView(SceneCommonType::Withdraw) ||
+                SDKUIManager::Instance().GetCommonView(SceneCommonType::Withdraw_BRL));
     ZyRewardView::ShowView(5, 0, false, "Slot");
     Frames(1);
     EXPECT_FALSE(Shown(Popup()->moneyContent));

@@ -9,10 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/HttpTexts.h"
+#include "engine/system/Guid.h"
+#include "reward/core/FrameConst.h"
+#include "reward/core/RewardNetTest.h"
 #include "reward/core/RewardTest.h"
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/views/SDKUIManager.h"
 #include "reward/core/views/ZyToastView.h"
+#include "reward/extensions/core/SDKExtendsReportEvent.h"
 
 namespace {
 
@@ -156,6 +161,92 @@ TEST_F(ZyWithdrawUtilsTest, AccountsAndRecordsReachTheirCallersOnlyFromAGoodRepl
     ZyWithdrawUtils::OnWithdrawRecordReply(R"({"status":12})", onRecord, onFail);
     ZyWithdrawUtils::OnWithdrawRecordReply(R"({"status":12})", nullptr, nullptr);
     EXPECT_EQ(fails, 2);
+}
+
+// The sending side on a scripted transport.
+class ZyWithdrawSendTest : public rewardtest::RewardNetTest {
+protected:
+    void SetUp() override {
+        RewardNetTest::SetUp();
+        SignIn();
+    }
+    static std::string WithdrawUrl() { return FrameConst::ServerHost() + std::string(ZyWithdrawUtils::kWithdrawPath); }
+    std::vector<nlohmann::json> WithdrawBodies() const {
+        std::vector<nlohmann::json> out;
+        for (const auto& request : fake->Sent())
+            if (request.url == WithdrawUrl()) out.push_back(nlohmann::json::parse(request.body));
+        return out;
+    }
+    static std::string ToastText() {
+        return ZyToastView::Instance() ? ZyToastView::Instance()->contentText->text() : std::string{};
+    }
+    const ZyWithdrawInfo info{1.5, ZyWithdrawType::coin_wall, 2, "gcash", ""};
+};
+
+TEST_F(ZyWithdrawSendTest, AWithdrawalIsSentOneSecondLaterAndItsSuccessReportsTheTypeByName) {
+    Script(engine::HttpTexts::kPost, WithdrawUrl(), Reply::Ok(R"({"status":0,"data":{}})"));
+    std::vector<bool> finished;
+    ASSERT_TRUE(ZyWithdrawUtils::Withdraw(info, [&](bool ok) { finished.push_back(ok); }));
+    Frames(59);
+    EXPECT_TRUE(WithdrawBodies().empty());
+    Frames(3);
+    ASSERT_EQ(WithdrawBodies().size(), 1u);
+    const nlohmann::json body = WithdrawBodies()[0];
+    EXPECT_EQ(body["type"], "coin_wall");
+    EXPECT_TRUE(engine::Guid::IsGuid(body["requestId"].get<std::string>()));
+    Frames(2);
+    EXPECT_EQ(finished, std::vector<bool>{true});
+    const auto reports = Reports(SDKExtendsReportEvent::withdraw_success);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], (nlohmann::json{{"type", "coin_wall"}, {"amount", "1.50"}, {"id", "2"}, {"withdrawType", "gcash"}}));
+    EXPECT_FALSE(ZyWithdrawUtils::IsWithdrawing());
+}
+
+TEST_F(ZyWithdrawSendTest, ARepeatedTapIsRefusedAndARetryAfterATimeOutKeepsItsRequestId) {
+    Script(engine::HttpTexts::kPost, WithdrawUrl(), Reply::Never());
+    std::vector<bool> finished;
+    const auto finish = [&](bool ok) { finished.push_back(ok); };
+    ASSERT_TRUE(ZyWithdrawUtils::Withdraw(info, finish));
+    EXPECT_FALSE(ZyWithdrawUtils::Withdraw(info, finish));  // the second tap
+    Frames(61);
+    EXPECT_FALSE(ZyWithdrawUtils::Withdraw(info, finish));  // still waiting for the server
+    Frames(60 * 21);  // past the 20-second time-out
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    EXPECT_EQ(ToastText(), SDKLanguageManager::Ins().GetTextByKey(ZyToastView::kNetworkErrorKey));
+    EXPECT_TRUE(Reports(SDKExtendsReportEvent::withdraw_success).empty());
+
+    // The retry of the same withdrawal carries the same id, so the server can answer it once.
+    Script(engine::HttpTexts::kPost, WithdrawUrl(), Reply::Ok(R"({"status":0,"data":{}})"));
+    ASSERT_TRUE(ZyWithdrawUtils::Withdraw(info, finish));
+    Frames(64);
+    // A new withdrawal after the answer gets a new id.
+    ZyWithdrawInfo other = info;
+    other.id = 3;
+    ASSERT_TRUE(ZyWithdrawUtils::Withdraw(info, finish));
+    Frames(64);
+    ASSERT_TRUE(ZyWithdrawUtils::Withdraw(other, finish));
+    Frames(64);
+    const auto bodies = WithdrawBodies();
+    ASSERT_EQ(bodies.size(), 4u);
+    EXPECT_EQ(bodies[1]["requestId"], bodies[0]["requestId"]);
+    EXPECT_NE(bodies[2]["requestId"], bodies[1]["requestId"]);
+    EXPECT_NE(bodies[3]["requestId"], bodies[2]["requestId"]);
+    EXPECT_EQ(finished, (std::vector<bool>{false, true, true, true}));
+}
+
+TEST_F(ZyWithdrawSendTest, RequestsFailWithoutASessionAndTheirFailuresHideTheLoadingView) {
+    FrameConst::loginInfo().reset();
+    std::vector<std::string> heard;
+    ZyWithdrawUtils::GetWithDrawList([&](const auto&) { heard.push_back("list"); },
+                                     [&](std::string) { heard.push_back("list-fail"); });
+    ZyWithdrawUtils::GetWithdrawRecords({ZyWithdrawType::daily_task}, [&](const auto&) { heard.push_back("record"); },
+                                        [&] { heard.push_back("record-fail"); }, true);
+    ZyWithdrawUtils::GetAccountInfo([&](const auto&) { heard.push_back("accounts"); });
+    ZyWithdrawUtils::Withdraw(info, [&](bool ok) { heard.push_back(ok ? "accepted" : "refused"); });
+    Frames(70);
+    EXPECT_EQ(heard, (std::vector<std::string>{"list-fail", "record-fail", "refused"}));
+    EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::Loading));
+    EXPECT_TRUE(fake->Sent().empty());
 }
 
 }  // namespace
