@@ -93,7 +93,7 @@ TEST_F(PanelCollectionTest, HelpPagesWrapRoundBothWays) {
     PanelHelp* help = static_cast<PanelHelp*>(PanelManager::ShowPanel(ViewManager::kHelp)->panel());
     engine::GameObject* root = PanelManager::GetPanel(ViewManager::kHelp)->root.Get();
     engine::Transform* pages = Find(root, PanelHelp::kPagesNode)->transform();
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(pages->GetChild(i)->gameObject()->activeSelf()) << "as the template has them";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(pages->GetChild(i)->gameObject()->activeSelf(), i == 0) << "as the template has them";
     Press(root, PanelHelp::kPrevButton);
     EXPECT_EQ(help->curIdx, 4);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(pages->GetChild(i)->gameObject()->activeSelf(), i == 4);
