@@ -10,10 +10,10 @@
 #include "reward/extensions/invite/FriendRebateData.h"
 
 namespace FriendRebateTexts {
-inline constexpr std::string_view kInfoPath = "friend/rebate";
-inline constexpr std::string_view kClaimPath = "friend/rebate/claim";
-inline constexpr std::string_view kRankPath = "friend/rebate/rank";
-inline constexpr std::string_view kRecordPath = "friend/rebate/records";
+inline constexpr std::string_view kInfoPath = "invite/rebate";
+inline constexpr std::string_view kClaimPath = "invite/rebate/claim";
+inline constexpr std::string_view kRankPath = "invite/rank";
+inline constexpr std::string_view kRecordPath = "invite/history";
 inline constexpr std::string_view kPageNumKey = "pageNum";
 inline constexpr std::string_view kPageSizeKey = "pageSize";
 inline constexpr std::string_view kCoinTypeKey = "coinType";
