@@ -64,6 +64,9 @@ public:
     // Stores and returns count; any other type or code stores nothing and returns 0.
     static int SetNewcomerWelfareData(NewcomerWelfareTaskType type, int count);
     static int SetNewcomerWelfareData(std::string_view taskType, int count);
+    // Counts newcomer task progress while the programme runs (and tells the task model's
+    // listener); dropped otherwise.
+    static void AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, int count);
 
 private:
     static std::optional<std::string_view> CounterKey(NewcomerWelfareTaskType type);

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "foundation/text/NumberFormatter.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 namespace {
 
@@ -58,3 +59,7 @@ double ZyCurrencyMallModel::GameCoinRate() { return Read(kGameCoinRateKey, kDefa
 void ZyCurrencyMallModel::SetGameCoinRate(double value) { Write(kGameCoinRateKey, value); }
 double ZyCurrencyMallModel::GameCoinShowRate() { return Read(kGameCoinShowRateKey, kDefaultGameCoinShowRate); }
 void ZyCurrencyMallModel::SetGameCoinShowRate(double value) { Write(kGameCoinShowRateKey, value); }
+
+std::int32_t ZyCurrencyMallModel::GameLevel() { return UserScoreStore::GameLevel(); }
+
+void ZyCurrencyMallModel::SetGameLevel(std::int32_t level) { UserScoreStore::SetGameLevel(level); }

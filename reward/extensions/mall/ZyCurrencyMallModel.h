@@ -3,6 +3,7 @@
 // coins to the mall's coin value and the factor of the mall header's balance line, each stored as
 // an invariant-culture number text. Every write of GameCoin tells scoreSyncListener first, also a
 // write of the unchanged value, which is how the stored coins are pushed to the game.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
     static void SetGameCoinRate(double value);
     static double GameCoinShowRate();
     static void SetGameCoinShowRate(double value);
+    // The level the mall sends, read and written straight through to the user score store.
+    static std::int32_t GameLevel();
+    static void SetGameLevel(std::int32_t level);
 
     // A double as the shortest text that reads back to it, with a decimal point.
     static std::string NumberText(double value);
