@@ -1,5 +1,6 @@
 #include "reward/extensions/promo/ZyWeMediaAdView.h"
 
+#include "reward/core/MediaLoader.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/SafeLink.h"
@@ -18,6 +19,15 @@ void ZyWeMediaAdView::Awake() {
         button->onClick.AddListener([self] {
             if (ZyWeMediaAdView* view = self.Get()) view->OnOpen();
         });
+    const auto& weMedia = ZyWeMediaAdModel::Instance().weMedia;
+    if (engine::Image* picture = img.Get(); picture && weMedia && !weMedia->ShowURL.empty()) {
+        // Transparent until the picture is in, so no blank frame shows meanwhile.
+        picture->color = engine::Color::clear();
+        engine::Ref<engine::Image> target(picture);
+        MediaLoader::SetImage(weMedia->ShowURL, picture, kPictureFolder, [target] {
+            if (engine::Image* shown = target.Get()) shown->color = engine::Color::white();
+        });
+    }
     SDKExtendsReport::Report(SDKExtendsReportEvent::WeMedia_show, std::nullopt);
 }
 

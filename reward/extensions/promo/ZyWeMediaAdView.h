@@ -1,5 +1,7 @@
 #pragma once
 // The social-media advert's page: its picture, a close button and the link button.
+#include <string_view>
+
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,9 @@
 class ZyWeMediaAdView : public ExtendsView {
     ENGINE_COMPONENT(ZyWeMediaAdView, ExtendsView)
 public:
+    // Where a picture named by resource rather than by address is looked up.
+    static constexpr std::string_view kPictureFolder = "sprites/ui";
+
     engine::Ref<engine::Button> close;
     engine::Ref<engine::Button> open;
     engine::Ref<engine::Image> img;
