@@ -31,9 +31,12 @@
 #include "reward/core/LocalHost.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKConfig.h"
+#include "reward/extensions/core/UserScoreStore.h"
 #include "shell/ShellServices.h"
+#include "shell/sdk/SDKAdapter.h"
 #include "shell/ViewManager.h"
 #include "shell/panels/PanelGame.h"
+#include "shell/panels/PanelLoad.h"
 #include "slot/core/SlotController.h"
 
 namespace {
@@ -45,6 +48,7 @@ constexpr std::string_view kSceneFlag = "--scene";
 constexpr std::string_view kSpinsFlag = "--spins";
 constexpr std::string_view kSeedFlag = "--seed";
 constexpr std::string_view kBridgeFlag = "--bridge";
+constexpr std::string_view kServerFlag = "--server";
 constexpr std::string_view kAndroidBridge = "android";
 constexpr std::string_view kDesktopBridge = "desktop";
 constexpr std::string_view kHelpFlag = "--help";
@@ -54,8 +58,16 @@ constexpr std::string_view kScreenshotFlag = "--screenshot";
 constexpr const char* kFirstScene = "Boot";
 constexpr const char* kUsage =
     "usage: slotgame [--window | --headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets DIR]\n"
-    "                [--scene NAME] [--bridge android|desktop]\n"
-    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME] [--bridge android|desktop]\n";
+    "                [--scene NAME] [--bridge android|desktop] [--server URL]\n"
+    "       slotgame --spins N [--seed S] [--data-dir DIR] [--assets DIR] [--scene NAME] [--bridge android|desktop]\n"
+    "                [--server URL]\n";
+// After a spin run: the player's coins and the reward layer's cash balance.
+constexpr const char* kBalancesLine = "balances coins ";
+constexpr const char* kBalancesCash = " cash ";
+constexpr const char* kCashFormat = "%.2f";
+// At most three seconds of frames for the cash score after a run.
+constexpr int kScoreWaitFrames = 600;
+constexpr int kScoreWaitSleepMs = 5;
 constexpr std::string_view kHelpWanted = "help";
 constexpr const char* kUnknownOption = "unknown option ";
 constexpr const char* kNeedsValue = " needs a value";
@@ -66,6 +78,9 @@ constexpr const char* kNeedsBridge = " needs android or desktop";
 constexpr const char* kNoGamePanel = "The game panel with its machine did not open in scene ";
 // The loading page needs ten frames once the reward layer has answered; a few seconds bound it.
 constexpr int kBootFrameLimit = 60 * 10;
+// Then up to fifteen seconds more for the reward server's answer.
+constexpr int kBootWaitFrames = 3000;
+constexpr int kBootWaitSleepMs = 5;
 constexpr const char* kNoDisplays = "This build draws nothing: no window or screenshot can be made";
 constexpr const char* kNoDisplay = "No window or picture could be opened";
 constexpr const char* kScreenshotWritten = "Screenshot written: ";
@@ -93,6 +108,23 @@ bool GameReady() {
 }
 void OnSignal(int) { stopRequested = 1; }
 
+// The loading page is up and still waits for the reward layer's login answer.
+bool LoginPending() {
+    const PanelModule::Ptr main = PanelManager::MainModule();
+    if (!main || main->name != ViewManager::kLoad) return false;
+    const auto* load = dynamic_cast<const PanelLoad*>(main->panel());
+    return load && !load->sdkLoaded;
+}
+
+// Boots at full speed; a login still on its way to the reward server then gets real time.
+void BootUntilReady() {
+    for (int i = 0; !GameReady() && !stopRequested; ++i) {
+        if (i >= kBootFrameLimit && (i >= kBootFrameLimit + kBootWaitFrames || !LoginPending())) break;
+        engine::Engine::Tick(kFrameSeconds);
+        if (i >= kBootFrameLimit) std::this_thread::sleep_for(std::chrono::milliseconds(kBootWaitSleepMs));
+    }
+}
+
 struct Options {
     long frames = -1;  // -1: run in real time until asked to stop
     std::string dataDir;
@@ -104,6 +136,8 @@ struct Options {
     bool headless = false;
     std::string screenshot;
     PlatformUtil::Bridge bridge = PlatformUtil::Bridge::Android;
+    // A reward server to use instead of the game's own.
+    std::string server;
 };
 
 bool ParseCount(std::string_view text, long& out) {
@@ -128,7 +162,8 @@ std::string Parse(int argc, char** argv, Options& options) {
             continue;
         }
         const bool known = arg == kFramesFlag || arg == kSpinsFlag || arg == kSeedFlag || arg == kDataDirFlag ||
-                           arg == kAssetsFlag || arg == kSceneFlag || arg == kScreenshotFlag || arg == kBridgeFlag;
+                           arg == kAssetsFlag || arg == kSceneFlag || arg == kScreenshotFlag || arg == kBridgeFlag ||
+                           arg == kServerFlag;
         if (!known) return std::string(kUnknownOption) + std::string(arg);
         if (i + 1 >= argc) return std::string(arg) + kNeedsValue;
         std::string_view value = argv[++i];
@@ -144,6 +179,8 @@ std::string Parse(int argc, char** argv, Options& options) {
             options.assetDir = value;
         } else if (arg == kScreenshotFlag) {
             options.screenshot = value;
+        } else if (arg == kServerFlag) {
+            options.server = value;
         } else if (arg == kBridgeFlag) {
             if (value == kAndroidBridge) {
                 options.bridge = PlatformUtil::Bridge::Android;
@@ -205,6 +242,7 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     }
     // The reward layer signs its requests with the same deployment key the host layer uses.
     LocalHostSettings hostSettings = LocalHostSettings::Load();
+    if (!options.server.empty()) hostSettings.rewardServerHost = options.server;
     HeaderUtils::SetSigningKey(hostSettings.signingKey);
     const DesktopHost desktopHost(std::move(hostSettings), hostOptions);
     if (spinRun) PlayerData::I().Load();
@@ -243,13 +281,25 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     if (spinRun) {
         // The run plays the game as it boots: loading page, home page, then the game panel, which
         // binds the blocks around the machine.
-        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        BootUntilReady();
         if (!GameReady()) {
             engine::Log::Error(std::string(kNoGamePanel) + options.scene);
             engine::Engine::Reset();
             return kExitNoScene;
         }
         const SpinRunSummary summary = RunSpins(options.spins, std::cout);
+        // The cash score arrives from the reward server after the login: a short run waits for it.
+        for (int i = 0; i < kScoreWaitFrames && SDKAdapter::HasInit() && SDKAdapter::BalanceStatus() != 0 &&
+                        !UserScoreStore::scoreInfo();
+             ++i) {
+            engine::Engine::Tick(kFrameSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kScoreWaitSleepMs));
+        }
+        // Cash is kept in single precision: two decimals show it as the server has it.
+        char cash[64];
+        std::snprintf(cash, sizeof cash, kCashFormat, static_cast<double>(PlayerData::I().Diamond()));
+        std::cout << kBalancesLine << PlayerData::CoinText(PlayerData::I().Gold()) << kBalancesCash << cash
+                  << std::endl;
         engine::Engine::Quit();
         engine::Engine::Reset();
         return summary.finished ? kExitOk : kExitStalled;
@@ -257,7 +307,7 @@ int GameMain(int argc, char** argv, engine::DisplayProvider* displays) {
     engine::Display* window = options.window ? display.get() : nullptr;
     if (!options.screenshot.empty() && !window && options.frames < 0) {
         // No frame count: the picture is taken once the game panel is up.
-        for (int i = 0; i < kBootFrameLimit && !GameReady(); ++i) engine::Engine::Tick(kFrameSeconds);
+        BootUntilReady();
         options.frames = kFramesAfterReady;
     }
     if (options.frames >= 0) {

@@ -1,27 +1,111 @@
 #include "shell/sdk/SDKAdapter.h"
 
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Prefs.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/locale/LocaleManager.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/GameTime.h"
 #include "foundation/util/GameLog.h"
+#include "reward/core/DoubleExtensions.h"
+#include "reward/core/FrameConst.h"
+#include "reward/core/NetUtils.h"
+#include "reward/core/views/ZyToastView.h"
+#include "reward/core/SDKConfig.h"
+#include "reward/core/SDKReport.h"
+#include "reward/core/TimeUtil.h"
 #include "reward/core/ZySDK.h"
+#include "reward/extensions/core/SDKExtendsReport.h"
+#include "reward/extensions/core/SDKExtendsReportEvent.h"
+#include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/core/ZySDKExtends.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/features/boxes/BubbleModel.h"
+#include "reward/features/boxes/FloatModel.h"
+#include "reward/features/boxes/OfflineBoxModel.h"
+#include "reward/features/rate/RateGuideModel.h"
+#include "reward/features/scratch/ScratchCardModel.h"
+#include "reward/features/turntable/TurntableModel.h"
+#include "reward/features/withdraw/WithdrawModel.h"
 #include "shell/GameUtil.h"
 #include "shell/sdk/ExtendsViewListener.h"
+#include "shell/sdk/SDKManager.h"
+#include "shell/sdk/SceneViewLogListener.h"
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::shared_ptr<SceneViewLogListener> LogListener(SceneType type) {
+    return std::make_shared<SceneViewLogListener>(type);
+}
+
+}  // namespace
+
+int SDKAdapter::BalanceStatus() {
+    const auto& login = FrameConst::loginInfo();
+    return login ? login->configDto.gameScenesMap.Balance : 0;
+}
+
+bool SDKAdapter::AuditMode() { return !FrameConst::loginInfo() || BalanceStatus() != 1; }
+
+bool SDKAdapter::IsUSD() {
+    const auto& login = FrameConst::loginInfo();
+    return sdkInited && login && Upper(login->accountDto.currency) == kUsdCurrency;
+}
+
+bool SDKAdapter::IsIDLanguage() {
+    const auto& login = FrameConst::loginInfo();
+    if (!login) return LocaleManager::getLanguage() == kIdLanguage;
+    return Upper(login->accountDto.currency) == kIdCurrency;
+}
+
+bool SDKAdapter::SceneEntrance(SceneType type) { return ZySDK::SceneEntrance(type); }
+
+bool SDKAdapter::ExtendsSceneEntrance(ExtendsSceneType type) { return ZySDKExtends::SceneEntrance(type); }
+
+std::string SDKAdapter::GetCurrencyString(double amount) {
+    // The account's own style needs the login information.
+    return DoubleExtensions::ToCurrencyString(amount, sdkInited && FrameConst::loginInfo().has_value());
+}
 
 void SDKAdapter::InitSDK(std::function<void()> success, std::function<void()> fail) {
     static const bool resetHook = [] {
-        // Tests: every run starts logged out.
-        engine::Engine::AddResetHook([] { sdkInited = false; });
+        // Tests: every run starts logged out with nothing seen.
+        engine::Engine::AddResetHook([] {
+            sdkInited = false;
+            firstScoreSeen = false;
+            lastDayOfYear = 0;
+            dayLevelCount = 0;
+            cashAmount = -1.f;
+            bonusAmount = -1.f;
+        });
         return true;
     }();
     (void)resetHook;
     ZyCurrencyMallModel::SetGameCoinRate(kGameCoinRate);
+    ZyCurrencyMallModel::scoreSyncListener().Subscribe([](double value) {
+        PlayerData& player = PlayerData::I();
+        if (std::abs(value - player.Gold()) >= std::numeric_limits<float>::denorm_min()) player.SetGold(value);
+    });
+    UserScoreStore::scoreListener().Subscribe([](double coin, double bonus) { DiamondUpdate(coin, bonus); });
     ZySDK::SDKInit(
         [success = std::move(success)](const LoginInfo&) {
             GameLog::Log(kLoggedIn);
@@ -35,33 +119,182 @@ void SDKAdapter::InitSDK(std::function<void()> success, std::function<void()> fa
         },
         true);
     GameTime::SetServerTime(GameTime::GetTimeStamp(DateTime::UtcNow()));
+    lastDayOfYear = engine::Prefs::GetInt(kLastDayOfYearKey, 0);
+    dayLevelCount = engine::Prefs::GetInt(kDayLevelCountKey, 0);
+    DailyReset();
 }
 
-void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
-                        std::function<void()> fail) {
-    AdModel::Callbacks callbacks;
-    callbacks[adCallbackType::loadShow] = [] {};
-    callbacks[adCallbackType::loadFail] = [adType, fail = std::move(fail)] {
-        if (adType == AdType::reward) {
-            const std::string text = LocaleManager::t(kAdLoadFailKey, "", "", "");
-            if (GameUtil* util = GameUtil::Instance())
-                util->ShowToast(text);
-            else
-                GameLog::LogWarning(kNoToastHost, text);
-        }
-        if (fail) fail();
-    };
-    // The caller's success is the advert closing.
-    callbacks[adCallbackType::close] = [success = std::move(success)] {
-        if (success) success();
-    };
-    callbacks[adCallbackType::playFinish] = [] {};
-    AdModel::Play(adPlacement, adType, BannerType::size_smart, std::move(callbacks));
+void SDKAdapter::SDKInit() { ZySDK::SDKInit([](const LoginInfo&) {}, nullptr, false); }
+
+#ifndef NDEBUG
+void SDKAdapter::ChangeCountryCode() {
+    if (!sdkInited) return;
+    const auto& login = FrameConst::loginInfo();
+    if (!login || login->accountDto.userId < 1 || kNewCountryCode.empty()) {
+        GameLog::Log(kNoAccountLog);
+        return;
+    }
+    NetUtils::QueryData query = {{std::string(kCountryTestKey), std::string(kCountryTestValue)},
+                                 {std::string(kCountryUserKey), std::to_string(login->accountDto.userId)},
+                                 {std::string(kCountryCodeKey), std::string(kNewCountryCode)}};
+    NetUtils::Run(NetUtils::SendGetRequest(
+        FrameConst::AccountServerHost() + std::string(kCountryPath), std::move(query),
+        [](const std::string& text) {
+            // A reply that is not an object with a whole status counts as a refusal.
+            const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+            const bool isObject = reply.is_object();
+            const auto status = isObject ? reply.find(std::string(kStatusMember)) : reply.end();
+            if (!isObject || status == reply.end() || !status->is_number_integer() || status->get<long long>() != 0) {
+                ZySDKCommon::HideLoading();
+                const auto message = isObject ? reply.find(std::string(kMessageMember)) : reply.end();
+                GameLog::Log(kCountryRefusedLog,
+                             isObject && message != reply.end() && message->is_string() ? message->get<std::string>()
+                                                                                         : std::string());
+                return;
+            }
+            if (auto& info = FrameConst::loginInfo()) info->accountDto.countryCode = std::string(kNewCountryCode);
+            GameLog::Log(kCountryChangedLog, kNewCountryCode);
+            SDKInit();
+        },
+        [](const std::string& error) { GameLog::Log(kCountryFailedLog, error); }));
 }
+#endif
+
+void SDKAdapter::DailyReset() {
+    const int day = TimeUtil::DayOfYear(GameTime::GetRealDateTime());
+    if (day == lastDayOfYear) return;
+    lastDayOfYear = day;
+    engine::Prefs::SetInt(kLastDayOfYearKey, day);
+    dayLevelCount = 0;
+    engine::Prefs::SetInt(kDayLevelCountKey, 0);
+    ZyPointsMallModel::SetGameLevel(0);
+}
+
+void SDKAdapter::GamePass() {
+    DailyReset();
+    ++dayLevelCount;
+    engine::Prefs::SetInt(kDayLevelCountKey, dayLevelCount);
+    if (dayLevelCount >= 1) {
+        ZyPointsMallModel::SetGameLevel(dayLevelCount);
+        GameLog::Log(kDayLevelLog, dayLevelCount);
+    }
+}
+
+void SDKAdapter::DiamondUpdate(double amount, double bonus) {
+    cashAmount = static_cast<float>(amount);
+    bonusAmount = static_cast<float>(bonus);
+    PlayerData& player = PlayerData::I();
+    player.SetDiamond(static_cast<float>(amount));
+    if (!firstScoreSeen) {
+        player.SetBonus(static_cast<float>(bonus));
+        EventCenter::Notify(GameEvents::kDiamondFirstUpdate, amount);
+        firstScoreSeen = true;
+        return;
+    }
+    if (bonus > 0 && player.Bonus() == 0 && player.BonusGuide() == 0 && BalanceStatus() == 1 &&
+        ZySDKExtends::SceneEntrance(ExtendsSceneType::BonusPool)) {
+        player.SetBonusGuide(1);
+        if (SDKManager* manager = SDKManager::Instance()) manager->GuideBonus();
+    }
+    player.SetBonus(static_cast<float>(bonus));
+}
+
+void SDKAdapter::SetWithdrawGold() {
+    const double gold = PlayerData::I().Gold();
+    if (gold != ZyCurrencyMallModel::GameCoin()) ZyCurrencyMallModel::SetGameCoin(gold);
+}
+
+void SDKAdapter::SetWithdrawSpin(int times) { ZyCurrencyMallModel::SetGameLevel(times); }
+
+void SDKAdapter::TrackGameIn(int level) { SDKReport::TrackGameIn(level, nullptr); }
+
+void SDKAdapter::TrackGamePass(int level) { SDKReport::TrackGamePass(level, nullptr); }
+
+void SDKAdapter::TrackKeyEvent(const std::vector<std::string>& values) { SDKReport::TrackKeyEvent(values); }
+
+void SDKAdapter::OpenBubbleBox() {
+    BubbleModel::Instance().Show(engine::Vector3{kBubbleX, kBubbleY, 0.f}, LogListener(SceneType::BubbleBox));
+}
+
+void SDKAdapter::OpenFloatBox() { FloatModel::Instance().Show(LogListener(SceneType::FloatBox)); }
+
+void SDKAdapter::RemoveBubbleBox() { BubbleModel::Instance().Remove(); }
+
+void SDKAdapter::RemoveFloatBox() { FloatModel::Instance().Remove(); }
+
+void SDKAdapter::OpenSignInView() {
+    // The core's switch has no sign-in scene of its own (always off): the sign-in opens from the
+    // core's start-up instead.
+    (void)SceneEntrance(SceneType::SignIn);
+}
+
+void SDKAdapter::OpenOfflineBox() {
+    GameLog::Log(kOfflineBoxLog);
+    if (SceneEntrance(SceneType::OfflineBox)) OfflineBoxModel::Instance().AutoShow(LogListener(SceneType::OfflineBox));
+}
+
+void SDKAdapter::OpenScratchCard() { ScratchCardModel::Instance().Show(LogListener(SceneType::ScratchCard)); }
+
+void SDKAdapter::OpenTurntable() { TurntableModel::Instance().Show(LogListener(SceneType::Turntable)); }
 
 void SDKAdapter::OpenSlot() {
     // The wheel's feature switch is off until the reward layer has logged in: the wheel refuses
     // to open, and the listener hears it.
     ExtendsViewListener listener{std::string(ExtendsViewListener::kNewWheelView)};
     listener.OnFail({});
+}
+
+void SDKAdapter::OpenRateGuide() { RateGuideModel::OpenRateGuide(); }
+
+void SDKAdapter::OpenBonusPool() {
+    SDKExtendsReport::Report(SDKExtendsReportEvent::bonus_pool_entrance_click, std::nullopt);
+    if (GameUtil* util = GameUtil::Instance()) util->HideGuideMask();
+}
+
+void SDKAdapter::Withdraw(int sysCodeIdx) {
+    if (sysCodeIdx == kCurrencyMallIndex || sysCodeIdx == kPointsMallIndex) return;
+    const auto& currencies = SDKConfig::Instance().currencyConfig;
+    // The index comes from the screens' configuration: outside the list nothing opens.
+    if (sysCodeIdx < 0 || static_cast<std::size_t>(sysCodeIdx) >= currencies.size()) {
+        GameLog::LogWarning(kBadCurrencyIndexLog, sysCodeIdx);
+        return;
+    }
+    WithdrawModel::OpenWithdraw(currencies[static_cast<std::size_t>(sysCodeIdx)].sysCode, {});
+}
+
+void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
+                        std::function<void()> fail) {
+    struct Outcome {
+        bool watched = false;
+        bool settled = false;
+        std::function<void()> success;
+        std::function<void()> fail;
+        void Finish(bool ok) {
+            if (settled) return;
+            settled = true;
+            if (ok && success) success();
+            if (!ok && fail) fail();
+        }
+    };
+    auto outcome = std::make_shared<Outcome>();
+    outcome->success = std::move(success);
+    outcome->fail = std::move(fail);
+    AdModel::Callbacks callbacks;
+    callbacks[adCallbackType::loadShow] = [] {};
+    callbacks[adCallbackType::loadFail] = [adType, outcome] {
+        if (adType == AdType::reward && !outcome->settled) {
+            const std::string text = LocaleManager::t(kAdLoadFailKey, "", "", "");
+            if (GameUtil* util = GameUtil::Instance())
+                util->ShowToast(text);
+            else
+                GameLog::LogWarning(kNoToastHost, text);
+        }
+        outcome->Finish(false);
+    };
+    callbacks[adCallbackType::willShowFail] = [outcome] { outcome->Finish(false); };
+    // Only an advert reported as watched pays; the close ends the play either way.
+    callbacks[adCallbackType::playFinish] = [outcome] { outcome->watched = true; };
+    callbacks[adCallbackType::rewardFinish] = [outcome] { outcome->watched = true; };
+    callbacks[adCallbackType::close] = [outcome] { outcome->Finish(outcome->watched); };
+    AdModel::Play(adPlacement, adType, BannerType::size_smart, std::move(callbacks));
 }

@@ -1,11 +1,16 @@
 #pragma once
 // The game side of the reward layer: the shell and the slot machine reach the reward layer only
-// through it. So far: the start of the reward layer, the login state, adverts, the lucky wheel of the
-// big wins and the hooks of the shell's boot and of the slot machine.
+// through it. It starts the reward layer, keeps the game's coins and the reward layer's copy in step
+// both ways, mirrors the cash balance into the player data, counts finished spins as levels, answers
+// currency and switch questions and opens the reward screens with the game's life listeners.
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "reward/core/AdModel.h"
+#include "reward/core/views/SceneType.h"
+#include "reward/extensions/core/ExtendsSceneType.h"
 
 class SDKAdapter {
 public:
@@ -14,32 +19,119 @@ public:
     static constexpr std::string_view kNoToastHost = "SDKAdapter: no toast host; toast skipped:";
     static constexpr std::string_view kLoggedIn = "SDKAdapter.InitSDK: the reward layer is logged in";
     static constexpr std::string_view kLoginFailed = "SDKAdapter.InitSDK: the reward layer's login failed";
+    static constexpr std::string_view kDayLevelLog = "SDKAdapter.GamePass: levels today";
+    static constexpr std::string_view kOfflineBoxLog = "SDKAdapter.OpenOfflineBox";
+    static constexpr std::string_view kBadCurrencyIndexLog = "SDKAdapter: no configured currency at index";
+    // Storage keys of the daily level count.
+    static constexpr std::string_view kLastDayOfYearKey = "SDKAdapter.lastDayOfYear";
+    static constexpr std::string_view kDayLevelCountKey = "SDKAdapter.dayLevelCount";
+    static constexpr std::string_view kUsdCurrency = "USD";
+    static constexpr std::string_view kIdLanguage = "id";
+    static constexpr std::string_view kIdCurrency = "IDR";
     // Game coins per unit of the currency mall's coin value, set at every start.
     static constexpr double kGameCoinRate = 10000;
+    // Where the bubble box opens on the game screen.
+    static constexpr float kBubbleX = -550.f;
+    static constexpr float kBubbleY = 200.f;
+    // The cash-out indexes of the two malls; every other index is a configured currency.
+    static constexpr int kPointsMallIndex = 2;
+    static constexpr int kCurrencyMallIndex = 3;
 
     // The reward layer's login has succeeded.
     static bool HasInit() { return sdkInited; }
-    // Review mode: always so without login information.
-    static bool AuditMode() { return !sdkInited; }
+    // The login's Balance switch (0 without login information): 0 hides the cash display, 1 shows
+    // it with its actions, other values show it without them.
+    static int BalanceStatus();
+    // Review mode: no login information, or Balance other than 1.
+    static bool AuditMode();
+    static bool IsUSD();
+    static bool IsIDLanguage();
+    static bool SceneEntrance(SceneType type);
+    static bool ExtendsSceneEntrance(ExtendsSceneType type);
+    // Money text of an amount, in the account's own style once logged in.
+    static std::string GetCurrencyString(double amount);
 
-    // Starts the reward layer: the currency mall's coin rate, then the login through the host
-    // (scores loaded with it) while the game clock starts from the device's UTC time. The login
-    // answers later through success (then HasInit) or fail; a host that never answers calls neither.
+    // Logs in again (no score loading), hearing nothing back.
+    static void SDKInit();
+#ifndef NDEBUG
+    // Development builds: moves the logged-in account to the built-in country on the account
+    // server, then logs in again.
+    static void ChangeCountryCode();
+    static constexpr std::string_view kNewCountryCode = "ID";
+    static constexpr std::string_view kCountryPath = "country";
+    static constexpr std::string_view kCountryTestKey = "test";
+    static constexpr std::string_view kCountryTestValue = "1";
+    static constexpr std::string_view kCountryUserKey = "userId";
+    static constexpr std::string_view kCountryCodeKey = "countryCode";
+    static constexpr std::string_view kStatusMember = "status";
+    static constexpr std::string_view kMessageMember = "message";
+    static constexpr std::string_view kNoAccountLog = "SDKAdapter.ChangeCountryCode: no account or no country code";
+    static constexpr std::string_view kCountryChangedLog = "SDKAdapter.ChangeCountryCode: country now";
+    static constexpr std::string_view kCountryRefusedLog = "SDKAdapter.ChangeCountryCode: refused:";
+    static constexpr std::string_view kCountryFailedLog = "SDKAdapter.ChangeCountryCode: failed:";
+#endif
+
+    // Starts the reward layer (the coin rate, both coin listeners, the login through the host, the
+    // game clock from the device's UTC time, then the daily reset). The login answers later
+    // through success (then HasInit) or fail; a host that never answers calls neither.
     static void InitSDK(std::function<void()> success, std::function<void()> fail);
-    // Hooks of the shell's boot: the banner after the game panel is shown (empty), and the
-    // player's gold changed (the reward layer's copy of the coins comes with its currency mall).
-    static void ShowBanner() {}
-    static void SetWithdrawGold() {}
 
-    // Plays an advert of the placement. success runs when the advert closes; a rewarded advert
-    // that cannot be loaded shows the advert-failure toast and runs fail.
-    static void AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
-                       std::function<void()> fail);
+    // Game events: one passed level today; the malls' game level follows the count.
+    static void GamePass();
+    static int DayLevelCount() { return dayLevelCount; }
+    // The reward layer's cash score changed (its score listener).
+    static void DiamondUpdate(double amount, double bonus);
+    static float CashAmount() { return cashAmount; }
+    static float BonusAmount() { return bonusAmount; }
+    // The player's gold changed: the currency mall's copy follows.
+    static void SetWithdrawGold();
+    static void SetWithdrawSpin(int times);
+    static void TrackGameIn(int level);
+    static void TrackGamePass(int level);
+    static void TrackKeyEvent(const std::vector<std::string>& values);
+
+    // Reward screens, each with a new life listener of the game.
+    static void OpenBubbleBox();
+    static void OpenFloatBox();
+    static void RemoveBubbleBox();
+    static void RemoveFloatBox();
+    static void OpenSignInView();
+    static void OpenOfflineBox();
+    static void OpenScratchCard();
+    static void OpenTurntable();
     // Opens the reward layer's new lucky wheel.
     static void OpenSlot();
-    // Hook of the slot machine's bonus payouts; intentionally empty.
+    static void OpenRateGuide();
+    // The bonus pool's entrance was pressed: reported, and the guide mask goes away.
+    static void OpenBonusPool();
+    // Cash-out: the points mall, the currency mall, else the platform withdrawal of the configured
+    // currency at that index (none outside the list).
+    static void Withdraw(int sysCodeIdx);
+
+    // Plays an advert of the placement. success runs only when the advert reports it was watched
+    // and then closes; a load or show failure, or a close without that report, runs fail (a
+    // rewarded advert that cannot be loaded also shows the advert-failure toast). At most one of
+    // the two runs.
+    static void AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
+                       std::function<void()> fail);
+
+    // Hooks with no effect of their own in this game.
+    static void ShowBanner() {}
+    static void HideBanner() {}
     static void OpenPopupBox() {}
+    static void OpenIntegralWall() {}
+    static void OpenInviteTask() {}
+    static void OpenLuckyDraw() {}
+    static void OpenFriendsPrize() {}
+    static void CurrencyUpdate(std::string_view /*sysCode*/, double /*amount*/) {}
 
 private:
+    static void DailyReset();
+
     static inline bool sdkInited = false;
+    static inline bool firstScoreSeen = false;
+    static inline int lastDayOfYear = 0;
+    static inline int dayLevelCount = 0;
+    static inline float cashAmount = -1.f;
+    static inline float bonusAmount = -1.f;
 };

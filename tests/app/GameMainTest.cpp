@@ -22,6 +22,9 @@
 #include "reward/core/JavaHost.h"
 #include "reward/core/LocalHost.h"
 #include "reward/core/LocalHostHttp.h"
+#include "tools/reward-server/PlayerStore.h"
+#include "tools/reward-server/RewardServer.h"
+#include "tools/reward-server/RouteHelpers.h"
 
 namespace {
 
@@ -201,3 +204,69 @@ TEST(GameMainScreenshotTest, WritesTheGameScreenAsAPngWithoutADisplay) {
     engine::Files::SetDataFolderOverride("");
     std::filesystem::remove_all(dir);
 }
+
+namespace {
+
+constexpr const char* kRunKey = "whole-game-run-key";
+
+// The "balances coins X cash Y" line of a spin run's output.
+std::string BalancesOf(const std::string& out) {
+    const auto at = out.find("balances coins ");
+    if (at == std::string::npos) return {};
+    return out.substr(at, out.find('\n', at) - at);
+}
+
+class WholeGameRunTest : public GameMainTest {
+protected:
+    void StartServer() {
+        rewardserver::ServerSettings settings;
+        settings.fixtureDir = REWARD_SERVER_FIXTURE_DIR;
+        settings.signingKey = kRunKey;
+        settings.dataFile = (std::filesystem::path(dir) / "server.db").string();
+        server = std::make_unique<rewardserver::RewardServer>(settings);
+        server->Start();
+    }
+    std::string Run() {
+        ::setenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str(), kRunKey, 1);
+        ::testing::internal::CaptureStdout();
+        const int code = RunGame({"--spins", "3", "--seed", "5", "--data-dir", dir, "--server", server->host(),
+                                  "--assets", SLOT_TEST_ASSET_DIR});
+        std::string out = ::testing::internal::GetCapturedStdout();
+        ::unsetenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str());
+        EXPECT_EQ(code, 0) << out;
+        return out;
+    }
+    std::int64_t PlayerId() const {
+        for (const auto& entry : server->RequestLog())
+            if (entry.userId != 0) return entry.userId;
+        return 0;
+    }
+    std::unique_ptr<rewardserver::RewardServer> server;
+};
+
+TEST_F(WholeGameRunTest, ARunAgainstANamedServerLogsInPlaysAndShowsTheServersCashBalance) {
+    StartServer();
+    const std::string first = Run();
+    ASSERT_NE(first.find("summary spins 3 "), std::string::npos) << first;
+    const std::int64_t userId = PlayerId();
+    ASSERT_NE(userId, 0) << "the game logged in and asked the server with its session";
+    EXPECT_EQ(BalancesOf(first).rfind("balances coins ", 0), 0u) << first;
+    server->Stop();
+
+    // The server credits the player's cash; the next run shows exactly that balance.
+    {
+        rewardserver::PlayerStore store((std::filesystem::path(dir) / "server.db").string());
+        store.AddMoney(userId, rewardserver::kScoreAccount, 2500000 - store.Balance(userId, rewardserver::kScoreAccount),
+                       "test", 0);
+    }
+    StartServer();
+    const std::string second = Run();
+    EXPECT_EQ(PlayerId(), userId) << "the same player";
+    const std::string balances = BalancesOf(second);
+    EXPECT_NE(balances.find(" cash 2.50"), std::string::npos) << second;
+    // The coins are the game's own gold after the run.
+    EXPECT_NE(balances.find("balances coins "), std::string::npos);
+    server->Stop();
+}
+
+}  // namespace

@@ -41,11 +41,20 @@ TEST_F(RewardVideoTest, TrueWhenTheAdvertClosesFalseWhenItCannotLoad) {
     EXPECT_FALSE(log.Contains(engine::PromiseTexts::kAlreadySettled));
 }
 
-TEST_F(RewardVideoTest, AnUnansweredAdvertStaysPending) {
+TEST_F(RewardVideoTest, AnUnansweredAdvertStaysPendingAndAShowFailureOrAnEarlyCloseIsFalse) {
     engine::Promise<bool> watched = RewardVideo::ShowVideo("Refill");
-    AnswerAd("willShowFail");
+    AnswerAd("loadShow");
     Seconds(2.f);
     EXPECT_TRUE(watched.IsPending());
+
+    engine::Promise<bool> showFailed = RewardVideo::ShowVideo("Refill");
+    AnswerAd("willShowFail");
+    EXPECT_EQ(Result(showFailed), false);
+
+    engine::Promise<bool> closedEarly = RewardVideo::ShowVideo("Refill");
+    AnswerAd("loadShow");
+    AnswerAd("close");
+    EXPECT_EQ(Result(closedEarly), false);
 }
 
 }  // namespace

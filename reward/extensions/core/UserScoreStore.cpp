@@ -119,6 +119,20 @@ int UserScoreStore::SetNewcomerWelfareData(std::string_view taskType, int count)
     return type ? SetNewcomerWelfareData(*type, count) : 0;
 }
 
+std::string_view UserScoreStore::CodeOf(NewcomerWelfareTaskType type) {
+    switch (type) {
+        case NewcomerWelfareTaskType::game_level:
+            return kGameLevelCode;
+        case NewcomerWelfareTaskType::install:
+            return kInstallCode;
+        case NewcomerWelfareTaskType::ad_num:
+            return kAdNumCode;
+        case NewcomerWelfareTaskType::invite:
+            return kInviteCode;
+    }
+    return {};
+}
+
 void UserScoreStore::AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, int count) {
     if (ZyNewcomerWelfareEntrance::NewcomerWelfareGuide() != ZyNewcomerWelfareEntrance::kRunning) return;
     if (!CounterKey(taskType)) return;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "reward/core/SDKLanguageManager.h"
-#include "reward/extensions/core/TextFill.h"
+#include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/invite/ZyFriendRebateModel.h"
 
 ENGINE_REGISTER_COMPONENT(ZyFriendRebateRuleView)
@@ -18,7 +18,7 @@ void ZyFriendRebateRuleView::Awake() {
         engine::Text* text = lines[i]->Get();
         if (!text) continue;
         const std::string line = language.GetTextByKey(kRuleKeys[i]);
-        text->SetText(i == kAdNumLine ? TextFill::FillFirst(line, adNum) : line);
+        text->SetText(i == kAdNumLine ? ExtendsFormat::Format(line, {adNum}) : line);
     }
     engine::Ref<ZyFriendRebateRuleView> self(this);
     if (engine::Button* button = close.Get())

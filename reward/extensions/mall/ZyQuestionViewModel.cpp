@@ -2,6 +2,9 @@
 
 #include "engine/Prefs.h"
 #include "foundation/time/DateTime.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/SDKLanguageManager.h"
+#include "reward/core/views/ZyToastView.h"
 
 int ZyQuestionViewModel::QuestionCount() { return engine::Prefs::GetInt(kCountKey, 0); }
 void ZyQuestionViewModel::SetQuestionCount(int count) { engine::Prefs::SetInt(kCountKey, count); }
@@ -30,4 +33,13 @@ void ZyQuestionViewModel::Show(Listener caller) {
     listener = std::move(caller);
     sceneType = ExtendsSceneType::Question;
     ShowView();
+}
+
+void ZyQuestionViewModel::SendMail(std::string_view address) {
+    SetQuestionCount(QuestionCount() + 1);
+    PlatformUtil::GetInstance()->SendEmail(address, kMailTitle, SDKLanguageManager::Ins().GetTextByKey(kMailBodyKey));
+}
+
+void ZyQuestionViewModel::ShowLimitToast() {
+    ZyToastView::Show(SDKLanguageManager::Ins().GetTextByKey(kDailyLimitKey), false, kToastSeconds);
 }

@@ -12,6 +12,13 @@ public:
     static constexpr std::string_view kMonthKey = "zy_question_month";
     static constexpr std::string_view kDayKey = "zy_question_day";
     static constexpr int kMailsPerDay = 5;
+    // The build's support addresses: the general one, and the one of the fifth question.
+    static constexpr std::string_view kSupportAddress = "support@slotgame.example";
+    static constexpr std::string_view kPayoutSupportAddress = "payout@slotgame.example";
+    static constexpr std::string_view kMailTitle = "";
+    static constexpr std::string_view kMailBodyKey = "question_mail_body";
+    static constexpr std::string_view kDailyLimitKey = "question_mail_limit";
+    static constexpr float kToastSeconds = 2.f;
 
     // E-mails sent on the stored day, and that day (local date; day 0: never).
     static int QuestionCount();
@@ -22,6 +29,9 @@ public:
 
     // True while fewer than five e-mails went out today; a new day starts the count again at 0.
     static bool CanSendMall();
+    // Counts and starts a support e-mail to the address.
+    static void SendMail(std::string_view address);
+    static void ShowLimitToast();
 
     void Show(Listener caller) override;
     void ReqStar(Action, Action) override {}

@@ -1,14 +1,19 @@
 #pragma once
-// The answer to one question of the malls' help page, with a button that writes to support (at
-// most five e-mails a day, one per 3 s).
-#include <string>
+// The FAQ answer page of the malls' help page: one question with its answer and the support
+// address, and a button that writes to support (five a day, one per 3 s). Named children:
+// questionText, desText, mailText (texts), sendMall and close (buttons).
 #include <string_view>
 
-#include "engine/Object.h"
 #include "engine/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "reward/extensions/core/ExtendsView.h"
+#include "reward/extensions/core/ZySDKExtends.h"
+
+class ZyAnswerViewModel : public ZySDKExtends::ViewModel<ZyAnswerViewModel> {
+public:
+    // Opens at once while the points mall is on.
+    void Show(Listener caller) override;
+    void ReqStar(Action, Action) override {}
+};
 
 class ZyAnswerView : public ExtendsView {
     ENGINE_COMPONENT(ZyAnswerView, ExtendsView)
@@ -17,36 +22,27 @@ public:
     static constexpr std::string_view kQuestionSuffix = "_title";
     static constexpr std::string_view kAnswerPrefix = "question_";
     static constexpr std::string_view kAnswerSuffix = "_answer";
-    static constexpr std::string_view kSupportAddress = "support@slotgame.example";
-    static constexpr std::string_view kPaymentSupportAddress = "payments@slotgame.example";
-    static constexpr int kPaymentQuestion = 4;
-    static constexpr std::string_view kMailTitle = "";
-    static constexpr std::string_view kMailBodyKey = "question_mail_body";
-    static constexpr std::string_view kDailyLimitKey = "question_mail_limit";
-    static constexpr float kToastSeconds = 2.f;
+    static constexpr std::string_view kQuestionTextName = "questionText";
+    static constexpr std::string_view kDesTextName = "desText";
+    static constexpr std::string_view kMailTextName = "mailText";
+    static constexpr std::string_view kSendName = "sendMall";
+    static constexpr std::string_view kCloseName = "close";
+    // The question whose answer names the payout address.
+    static constexpr int kPayoutQuestion = 4;
     static constexpr double kMailPauseSeconds = 3;
+    ENGINE_FIELDS()
 
-    engine::Ref<engine::Button> close;
-    engine::Ref<engine::Button> sendMall;
-    engine::Ref<engine::Text> desText;
-    engine::Ref<engine::Text> questionText;
-    engine::Ref<engine::Text> mailText;
+    // The page created last, while it lives.
+    static ZyAnswerView* Instance();
+
+    void Init(int questionIndex);
+    void SendMall();
+    void ResetShow() { showingEmail = false; }
+    void Awake() override;
+
     int questionIndex = 0;
     bool showingEmail = false;
-    ENGINE_FIELDS(close, sendMall, desText, questionText, mailText)
-
-    // The page last created, or null.
-    static ZyAnswerView* Instance() { return instance_.Get(); }
-    static std::string_view AddressOf(int question);
-
-    void Init(int _questionIndex);
-    void ResetShow() { showingEmail = false; }
-    void SendMall();
-    void OnClose();
-
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
-    static inline engine::Ref<ZyAnswerView> instance_;
+    std::string_view Address() const;
 };

@@ -52,6 +52,8 @@ protected:
         Seconds(1.1f);  // past the buttons' click guard
         root->GetComponent<engine::Button>()->Press();
         Press(PanelManager::GetPanel(BlockBank::kBankPanel)->root.Get(), BlockBank::kClaimButton);
+        // A watched advert reports so before it closes.
+        if (std::string_view(answer) == "close") AnswerAd("playFinish");
         AnswerAd(answer);
     }
     static std::int32_t Content() { return PlayerData::I().MyGold(); }

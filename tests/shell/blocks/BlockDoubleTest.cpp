@@ -29,6 +29,8 @@ protected:
         ASSERT_EQ(TopPanel(), BlockDouble::kDoublePanel);
         Press(PanelManager::GetPanel(BlockDouble::kDoublePanel)->root.Get(), BlockDouble::kAdButton);
         EXPECT_EQ(std::get<std::string>(javaHost->calls.back().args[1]), BlockDouble::kDoublePanel);
+        // A watched advert reports so before it closes.
+        if (std::string_view(answer) == "close") AnswerAd("playFinish");
         AnswerAd(answer);
         Step(2);
     }

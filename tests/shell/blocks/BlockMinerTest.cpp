@@ -61,6 +61,7 @@ TEST_F(BlockMinerTest, TenWinningSpinsDigToTheTreasureAndAWatchedAdvertPays) {
     Seconds(1.1f);  // past the click guard
     engine::Random::Script({0.5});  // 4 times the bet
     claim->GetComponent<engine::Button>()->Press();
+    AnswerAd("playFinish");
     AnswerAd("close");
     EXPECT_FALSE(treasure->activeSelf());
     EXPECT_EQ(PlayerData::I().Gold(), 4000.0) << "no slot block: the default bet of 1000";

@@ -149,6 +149,7 @@ TEST_F(BlockSlotTest, TheMegaPanelOffersItsAdvertOnlyAfterTheFirstSpinsAndTheAdv
     EXPECT_TRUE(block->Animating);
     Seconds(1.1f);
     Press(mega, BlockSlot::kAdButton);
+    AnswerAd("playFinish");
     AnswerAd("close");
     Step(2);
     EXPECT_FALSE(mega->activeSelf());
@@ -204,6 +205,7 @@ TEST_F(BlockSlotTest, FreeSpinWinsAreCollectedAndPaidWhenTheFreeGamesPanelCloses
     Win(30.f, 3000);
     EventCenter::Notify(GameEvents::kFreeGamesEnd, 5);
     Press(panel, BlockSlot::kAdButton);
+    AnswerAd("playFinish");
     AnswerAd("close");
     Step(2);
     EXPECT_EQ(Gold(), 5100.0 + 2 * 3000.0);

@@ -57,6 +57,7 @@ TEST_F(PanelCollectionTest, BoxesOpenAtSixTwelveAndEighteenDifferentCards) {
     EXPECT_FALSE(PanelCollection::BoxOpened(1));
     Seconds(1.1f);
     BoxButton(1)->Press();
+    AnswerAd("playFinish");
     AnswerAd("close");
     EXPECT_TRUE(PanelCollection::BoxOpened(1));
     EXPECT_EQ(PlayerData::I().Gold(), 40000.0);

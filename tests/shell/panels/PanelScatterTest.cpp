@@ -60,6 +60,7 @@ TEST_F(PanelScatterTest, ThreeKeysOpenThreeCardsAndOneAdvertThreeMore) {
     EXPECT_EQ(panel->winCoins, Sum(panel, {0, 1, 2})) << "no key left";
 
     Press(EndPopup(), PanelScatter::kAdButton);
+    AnswerAd("playFinish");
     AnswerAd("close");
     Step(1);
     EXPECT_FALSE(EndPopup()->activeSelf());

@@ -5,11 +5,26 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/JsonUtility.h"
 #include "engine/Resources.h"
+#include "engine/net/FakeHttpTransport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/FoundationTestUtil.h"
+#include "reward/core/FrameConst.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/extensions/core/UserScoreStore.h"
+#include "reward/features/boxes/BubbleModel.h"
+#include "reward/features/boxes/FloatModel.h"
 #include "shell/GameUtil.h"
+#include "shell/ShellTestUtil.h"
+#include "shell/blocks/BlockSlot.h"
+#include "shell/sdk/SDKAdapter.h"
 
 namespace {
 
@@ -60,6 +75,200 @@ TEST_F(SDKManagerTest, ShippedCurrencyTableLoads) {
     ASSERT_FALSE(table->Rows.empty());
     EXPECT_EQ(table->Rows[0].country, "US");
     EXPECT_GT(table->Rows[0].exchange_rate, 0);
+}
+
+// The manager with a scripted host, a quiet transport and the guide mask's host.
+class SDKManagerSpinTest : public shelltest::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        engine::HttpClient::SetTransport(std::make_shared<engine::FakeHttpTransport>());
+        util = host->gameObject()->AddComponent<GameUtil>();
+        auto table = engine::Resources::Load<t_country_currency>(t_country_currency::kResourcePath);
+        engine::GameObject* go = engine::GameObject::Create("SDK");
+        go->SetActive(false);
+        sdk = go->AddComponent<SDKManager>();
+        sdk->country_Currency = table;
+        go->SetActive(true);
+        sdk->mGold = engine::GameObject::CreateWith<engine::RectTransform>("Gold");
+        javaHost->calls.clear();
+    }
+    void TearDown() override {
+        engine::HttpClient::SetTransport(nullptr);
+        ShellTest::TearDown();
+    }
+    // Logs in through the adapter with the given switches and account.
+    void LogIn(const LoginInfo& info) {
+        SDKAdapter::InitSDK({}, {});
+        const auto calls = javaHost->CallsTo(PlatformUtilAndroid::kSDKInitMethod);
+        ASSERT_FALSE(calls.empty());
+        gaming->SDKCallBack(engine::ScriptedHost::LastText(calls.back()) + "|" +
+                            std::string(PlatformUtil::kSuccessStatus) + "|" + engine::JsonUtility::ToJson(info) +
+                            R"(|{"prdid":"10001","signature":"s"})");
+        javaHost->calls.clear();
+    }
+    std::vector<std::string> KeyEvents() const {
+        std::vector<std::string> out;
+        for (const auto& call : javaHost->CallsTo(PlatformUtilAndroid::kReportEventMethod)) {
+            const std::string name = std::get<std::string>(call.args[0]);
+            if (name.rfind("key_event", 0) == 0) out.push_back(name + "=" + std::get<std::string>(call.args[1]));
+        }
+        return out;
+    }
+
+    GameUtil* util = nullptr;
+    SDKManager* sdk = nullptr;
+};
+
+TEST_F(SDKManagerSpinTest, StartedSpinsCountReportKeyEventsAndOpenTheBoxesFromTheNinth) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.Openbox__bubble = 1;
+    info.configDto.gameScenesMap.Openbox__float = 1;
+    LogIn(info);
+    sdk->OnSpinClick(true);
+    EXPECT_EQ(PlayerData::I().EliCount(), 0) << "a tutorial spin counts nothing";
+    EXPECT_TRUE(KeyEvents().empty());
+    for (int i = 1; i <= 4; ++i) sdk->OnSpinClick(false);
+    javaHost->calls.clear();
+    sdk->OnSpinClick(false);
+    EXPECT_EQ(KeyEvents(), (std::vector<std::string>{R"(key_event_1={"value":"5"})", R"(key_event_2={"value":"5"})"}));
+    for (int i = 6; i <= 8; ++i) sdk->OnSpinClick(false);
+    EXPECT_FALSE(BubbleModel::Instance().listener) << "eight spins open no box";
+    EXPECT_FALSE(FloatModel::Instance().listener);
+    sdk->OnSpinClick(false);
+    EXPECT_TRUE(BubbleModel::Instance().listener);
+    EXPECT_TRUE(FloatModel::Instance().listener);
+    EXPECT_EQ(PlayerData::I().EliCount(), 9);
+}
+
+TEST_F(SDKManagerSpinTest, FinishedSpinsOpenTheNumberedGuidesOnlyAfterTheGoldGuideAndCountLevels) {
+    struct Case {
+        const char* name;
+        int balance;
+        std::vector<std::pair<int, int>> guideAfterSpin;  // finished spin -> Guide
+    } cases[] = {
+        {"cash on", 1, {{1, 1}, {2, 1}, {3, 2}, {5, 3}, {10, 4}, {15, 5}, {35, 6}}},
+        {"no cash: the gold guide is skipped and so are the rest", 2, {{1, 0}, {3, 0}, {10, 0}, {35, 0}}},
+    };
+    for (const Case& c : cases) {
+        PlayerData::I().SetMergeCount(0);
+        PlayerData::I().SetGuide(0);
+        util->HideGuideMask();
+        LoginInfo info;
+        info.configDto.gameScenesMap.Balance = c.balance;
+        FrameConst::loginInfo() = info;
+        int spin = 0;
+        for (const auto& [at, guide] : c.guideAfterSpin) {
+            while (spin < at) {
+                sdk->OnSpinFinish(true);
+                ++spin;
+            }
+            EXPECT_EQ(PlayerData::I().Guide(), guide) << c.name << " spin " << at;
+            if (at == 1) {
+                EXPECT_EQ(util->GetCurGuide().has_value(), c.balance == 1) << c.name;
+            }
+        }
+        EXPECT_EQ(PlayerData::I().MergeCount(), spin) << c.name;
+    }
+    EXPECT_EQ(SDKAdapter::DayLevelCount(), 35 + 35) << "every finished spin is a level of the day";
+    EXPECT_EQ(UserScoreStore::GameLevel(), 70);
+}
+
+TEST_F(SDKManagerSpinTest, CashChangesTweenOnTheCashDisplayOverOneAndAHalfSeconds) {
+    engine::GameObject* cash = engine::GameObject::CreateWith<engine::RectTransform>("Cash");
+    auto* text = cash->AddComponent<engine::Text>();
+    sdk->mDiamond = cash;
+    PlayerData::I().SetDiamond(10.f);
+    Seconds(0.75f);
+    EXPECT_EQ(sdk->shownCash, 10.f);
+    const std::string halfway = text->text();
+    EXPECT_NE(halfway, "10.00");
+    EXPECT_NE(halfway, "0.00");
+    Seconds(1.f);
+    EXPECT_EQ(text->text(), "10.00");
+}
+
+TEST_F(SDKManagerSpinTest, CurrencyAnswersUseTheAccountOnceLoggedIn) {
+    LoginInfo info;
+    info.accountDto.countryCode = "br";
+    info.configDto.gameScenesMap.Balance = 1;
+    LogIn(info);
+    const auto* row = [&]() -> const t_country_currencyData* {
+        for (const auto& r : sdk->country_Currency->Rows)
+            if (r.country == "BR") return &r;
+        return nullptr;
+    }();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(sdk->GetCountryCode(), "BR");
+    EXPECT_EQ(sdk->GetCurrency(12345), SDKManager::CoinsToCash(12345, row->exchange_rate));
+    EXPECT_EQ(sdk->GetCurrencySymbol(), row->symbol);
+}
+
+}  // namespace
+
+namespace {
+
+class SDKManagerGamePanelTest : public SDKManagerSpinTest {
+protected:
+    // A game panel with the cash button and the bonus icon, initialised by the manager.
+    engine::GameObject* InitGame(const std::string& name) {
+        engine::GameObject* root = UiChild(host->gameObject(), name);
+        engine::GameObject* button = UiChild(root, SDKManager::kCashButtonNode);
+        button->AddComponent<engine::Button>();
+        UiChild(button, "Cash")->AddComponent<engine::Text>();
+        UiChild(root, SDKManager::kBonusIconNode)->AddComponent<engine::Button>();
+        PanelModule::Ptr module = PanelManager::GetPanel(name, root);
+        sdk->OnInitGame(*module, PanelValue());
+        return root;
+    }
+    static engine::Text* CashText(engine::GameObject* root) {
+        return root->transform()->Find(SDKManager::kCashNode)->gameObject()->GetComponent<engine::Text>();
+    }
+};
+
+TEST_F(SDKManagerGamePanelTest, TheGamePanelShowsTheCashAndItsGuideAndHidesTheCashWithoutTheBalanceSwitch) {
+    engine::LogCapture log;
+    LoginInfo info;
+    info.configDto.gameScenesMap.Balance = 1;
+    FrameConst::loginInfo() = info;
+    SDKAdapter::DiamondUpdate(1.5, 0);
+    engine::GameObject* game = InitGame("GameA");
+    EXPECT_EQ(sdk->shownCash, 1.5f);
+    EXPECT_EQ(CashText(game)->text(), "1.50");
+    EXPECT_EQ(util->GetCurGuide(), SDKManager::kCashGuide);
+    EXPECT_EQ(PlayerData::I().DiamondGuide(), 1);
+    EXPECT_TRUE(game->transform()->Find(SDKManager::kCashButtonNode)->gameObject()->activeSelf());
+    EXPECT_TRUE(game->transform()->Find(SDKManager::kBonusIconNode)->gameObject()->activeSelf());
+    Seconds(3.1f);
+    EXPECT_TRUE(log.Contains(SDKAdapter::kOfflineBoxLog)) << "sign-in and the offline box after three seconds";
+
+    util->HideGuideMask();
+    FrameConst::loginInfo()->configDto.gameScenesMap.Balance = 0;
+    engine::GameObject* hidden = InitGame("GameB");
+    EXPECT_FALSE(hidden->transform()->Find(SDKManager::kCashButtonNode)->gameObject()->activeSelf());
+    EXPECT_FALSE(hidden->transform()->Find(SDKManager::kBonusIconNode)->gameObject()->activeSelf());
+    EXPECT_FALSE(util->GetCurGuide().has_value()) << "the cash guide shows once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerSpinTest, TheBonusGuideWaitsWhileABigWinPanelIsUp) {
+    sdk->mBonus = engine::GameObject::CreateWith<engine::RectTransform>("Bonus");
+    // The slot block's big-win row in the panel table, its panel up.
+    PanelManager::Bind(host, PanelTable{{std::string(BlockSlot::kWinHuge), {std::string(BlockSlot::kWinHugePath)}}});
+    engine::GameObject* win = UiChild(host->gameObject(), BlockSlot::kWinHuge);
+    PanelManager::GetPanel(BlockSlot::kWinHuge, win);
+    sdk->GuideBonus();
+    EXPECT_TRUE(sdk->bonusGuidePending);
+    EXPECT_FALSE(util->GetCurGuide().has_value());
+    win->SetActive(false);
+    sdk->ReGuideBonus();
+    EXPECT_EQ(util->GetCurGuide(), SDKManager::kBonusGuide);
+    util->HideGuideMask();
+    sdk->GuideBonus();  // no win panel up: at once
+    EXPECT_EQ(util->GetCurGuide(), SDKManager::kBonusGuide);
 }
 
 }  // namespace

@@ -354,6 +354,7 @@ TEST_F(SpinStatesTest, RefillThroughTheRewardedVideoGrantsOnlyAWatchedAdvert) {
 
     p.ClickSpin();
     ASSERT_EQ(host->plays.size(), 2u);
+    gaming->SDKCallBack(host->plays[1].second + "|playFinish");
     gaming->SDKCallBack(host->plays[1].second + "|close");
     EXPECT_EQ(Tokens(), 10);
     EXPECT_EQ(Current(), p.slot->iddleState);

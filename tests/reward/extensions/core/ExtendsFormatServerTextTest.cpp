@@ -1,10 +1,10 @@
-#include "reward/extensions/core/TextFill.h"
+#include "reward/extensions/core/ExtendsFormat.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TextFillTest, OnlyTheLiteralFirstArgumentIsReplaced) {
+TEST(ExtendsFormatServerTextTest, ATextFromTheServerIsNeverAFormatOnlyItsNumberedPlacesAreFilled) {
     struct Case {
         const char* text;
         const char* filled;
@@ -18,9 +18,9 @@ TEST(TextFillTest, OnlyTheLiteralFirstArgumentIsReplaced) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(TextFill::FillFirst(c.text, "7"), c.filled);
+        EXPECT_EQ(ExtendsFormat::Format(c.text, {"7"}), c.filled);
     }
-    EXPECT_EQ(TextFill::FillFirst("x{0}y", "{0}"), "x{0}y");  // a value is not filled again
+    EXPECT_EQ(ExtendsFormat::Format("x{0}y", {"{0}"}), "x{0}y");  // a value is not filled again
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The platform's own withdrawal page of a coin system.
+#include <functional>
+#include <string>
+#include <string_view>
+
+class WithdrawModel {
+public:
+    // Asks the bridge to open the page; callback (if any) gets the bridge's status text.
+    static void OpenWithdraw(std::string_view sysCode, std::function<void(const std::string&)> callback);
+};
