@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/RewardTest.h"
@@ -11,11 +12,22 @@
 
 namespace {
 
-class WithdrawModelTest : public rewardtest::RewardTest {};
+class WithdrawModelTest : public rewardtest::RewardTest {
+protected:
+    void SetUp() override {
+        RewardTest::SetUp();
+        saved = SDKConfig::Instance().currencyConfig;
+        SDKConfig::Instance().currencyConfig = {CoinCodes{"cash", "Cash", nullptr}, CoinCodes{"gold", "Gold", nullptr}};
+    }
+    void TearDown() override {
+        SDKConfig::Instance().currencyConfig = saved;
+        RewardTest::TearDown();
+    }
+    std::vector<CoinCodes> saved;
+};
 
 TEST_F(WithdrawModelTest, TheAnswerRefreshesEveryBalanceBeforeTheCallerHearsIt) {
     const auto& currencies = SDKConfig::Instance().currencyConfig;
-    ASSERT_FALSE(currencies.empty());
     std::optional<std::string> heard;
     std::size_t asked = 0;
     WithdrawModel::OpenWithdraw(currencies.front().sysCode, [&](const std::string& status) {
