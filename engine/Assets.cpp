@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/media/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -51,6 +53,17 @@ std::optional<std::pair<int, int>> Sprite::ReadPngSize(std::istream& in) {
     constexpr auto kMax = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
     if (width == 0 || height == 0 || width > kMax || height > kMax) return std::nullopt;
     return std::pair<int, int>{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, Vector2 pivot) {
+    auto sprite = std::make_shared<Sprite>();
+    if (texture) {
+        sprite->width = texture->width;
+        sprite->height = texture->height;
+    }
+    sprite->texture = std::move(texture);
+    sprite->pivot = pivot;
+    return sprite;
 }
 
 std::optional<float> AudioClip::ReadWavLength(std::istream& in) {

@@ -3,6 +3,7 @@
 // text assets. Each remembers the resource path it came from. (Templates: engine/Template.h.)
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,14 +25,22 @@ public:
     std::string path;
 };
 
+class Texture;
+
 // Sprite: size in pixels, pixels per world unit (default 100) and the nine-slice border in pixels
-// (x left, y bottom, z right, w top; all zero when it has none).
+// (x left, y bottom, z right, w top; all zero when it has none). A sprite made at run time from
+// downloaded pixels keeps its texture and its pivot (0..1 of its size; the centre by default).
 class Sprite : public Asset {
 public:
     int width = 0;
     int height = 0;
     float pixelsPerUnit = 100.f;
     Vector4 border;
+    std::shared_ptr<const Texture> texture;
+    Vector2 pivot{0.5f, 0.5f};
+
+    // A sprite over the whole texture with the given pivot.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<const Texture> texture, Vector2 pivot = {0.5f, 0.5f});
 
     bool HasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
     // Width and height in pixels from a PNG header; nullopt when the data is not a PNG.

@@ -53,6 +53,8 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string value);
+    // Told when the font's glyph texture was rebuilt (or the font replaced): draw again.
+    void FontTextureChanged() { SetAllDirty(); }
 
     // Width of a character of font size size under the fixed metric, and the height of a line.
     static float CharacterWidth(float size) { return size * FixedTextMetrics::kWidthPerSize; }

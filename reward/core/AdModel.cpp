@@ -9,6 +9,7 @@
 #include "foundation/util/GameLog.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> kAdTypeNames{"reward", "Interstitial", "reward2"};
@@ -31,11 +32,21 @@ void ResetOnEngineReset() {
 void AdModel::ResetState() {
     isReward = false;
     showBannerCount = 0;
+    latestPlay = 0;
+}
+
+const std::array<std::string, 5>& AdModel::BannerFilter() {
+    static const std::array<std::string, 5> names = [] {
+        std::array<std::string, 5> out;
+        for (std::size_t i = 0; i < kBannerFilter.size(); ++i) out[i] = std::string(SceneTypeName(kBannerFilter[i]));
+        return out;
+    }();
+    return names;
 }
 
 bool AdModel::IsBannerFiltered(std::string_view entrance) {
-    for (SceneType type : kBannerFilter)
-        if (SceneTypeName(type) == entrance) return true;
+    for (const std::string& name : BannerFilter())
+        if (name == entrance) return true;
     return false;
 }
 
@@ -65,33 +76,34 @@ std::optional<adCallbackType> AdModel::ParseCallbackType(std::string_view name) 
 
 void AdModel::Play(std::string_view adPlacement, AdType adType, BannerType bannerType,
                    std::optional<Callbacks> callbacks) {
+    ResetOnEngineReset();
     // Kept by the answer handler for as long as the bridge keeps it bound.
-    std::shared_ptr<Callbacks> kept = callbacks ? std::make_shared<Callbacks>(std::move(*callbacks)) : nullptr;
+    auto play = std::make_shared<PlayState>(PlayState{std::move(callbacks), false, ++latestPlay});
     GameLog::Log(std::string(kPlayLogPrefix) + std::string(adPlacement) + std::string(kPlayLogSeparator) +
                  std::string(Name(adType)));
-    ResetOnEngineReset();
     isReward = false;
     SDKUIManager::Instance().ShowView(SceneType::AdLoad, nullptr);
     PlatformUtil::GetInstance()->PlayAd(adPlacement, std::to_string(static_cast<int>(adType)), Name(bannerType),
-                                        [kept](const std::string& answer) { OnAnswer(kept.get(), answer); });
+                                        [play](const std::string& answer) { OnAnswer(*play, answer); });
 }
 
-void AdModel::OnAnswer(Callbacks* callbacks, std::string_view answer) {
+void AdModel::OnAnswer(PlayState& play, std::string_view answer) {
     SDKUIManager::Instance().HideView(SceneType::AdLoad);
     const std::optional<adCallbackType> kind = ParseCallbackType(answer);
     if (!kind) {
         engine::Log::Error(std::string(kUnknownAnswer) + std::string(answer));
         return;
     }
-    if ((*kind == adCallbackType::playFinish || *kind == adCallbackType::rewardFinish) && !isReward) {
-        isReward = true;
-        GameLog::LogWarning(kNoNewcomerStore);
+    if ((*kind == adCallbackType::playFinish || *kind == adCallbackType::rewardFinish) && !play.rewarded) {
+        play.rewarded = true;
+        if (play.number == latestPlay) isReward = true;
+        UserScoreStore::AddNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::ad_num, 1);
     }
-    if (!callbacks) return;
-    auto found = callbacks->find(*kind);
-    if (found == callbacks->end() || !found->second) return;
+    if (!play.callbacks) return;
+    auto found = play.callbacks->find(*kind);
+    if (found == play.callbacks->end() || !found->second) return;
     // Taken out first: a second answer of the kind, even from inside the action, runs nothing.
     const std::function<void()> action = std::move(found->second);
-    callbacks->erase(found);
+    play.callbacks->erase(found);
     action();
 }

@@ -3,6 +3,8 @@
 // play is one bridge call behind the advert-loading view; the host's answers (the names of
 // adCallbackType values) hide that view and run the caller's callbacks, each at most once per
 // play. The first finished advert of a play counts towards the newcomer advert task.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,8 +33,6 @@ public:
     static constexpr std::string_view kPlayLogPrefix = "AdModel.Play: ";
     static constexpr std::string_view kPlayLogSeparator = " / ";
     static constexpr std::string_view kUnknownAnswer = "AdModel: unknown advert answer: ";
-    // The newcomer task store arrives with the reward layer's extensions.
-    static constexpr std::string_view kNoNewcomerStore = "AdModel: no newcomer task store; finished advert not counted";
 
     // Starts one play. callbacks may be absent: the play then runs without callbacks.
     static void Play(std::string_view adPlacement, AdType adType, BannerType bannerType,
@@ -44,8 +44,11 @@ public:
     // Exact, case-sensitive.
     static std::optional<adCallbackType> ParseCallbackType(std::string_view name);
 
-    // Whether the current play has counted its finished advert.
+    // Whether the latest play has counted its finished advert. Each play keeps its own flag, so
+    // overlapping plays never count one advert twice.
     static bool IsRewardCounted() { return isReward; }
+    // The names of the view kinds that never touch the banner.
+    static const std::array<std::string, 5>& BannerFilter();
 
     // The banner counts the open views that hide it: each view's hide lowers the count, a show
     // raises it to at most 1, and the banner is shown when the count is then above 0. Views named
@@ -59,8 +62,15 @@ public:
     static void ResetState();
 
 private:
-    static void OnAnswer(Callbacks* callbacks, std::string_view answer);
+    // One play: its callbacks and whether it has counted a finished advert.
+    struct PlayState {
+        std::optional<Callbacks> callbacks;
+        bool rewarded = false;
+        std::uint64_t number = 0;
+    };
+    static void OnAnswer(PlayState& play, std::string_view answer);
 
     static inline bool isReward = false;
     static inline int showBannerCount = 0;
+    static inline std::uint64_t latestPlay = 0;
 };

@@ -17,6 +17,10 @@ public:
     // The text itself when contents may be shown, else only its size ("<12 bytes>").
     static std::string Content(std::string_view text) {
         if (showsContent_) return std::string(text);
+        return Size(text);
+    }
+    // Only the text's size, in every build.
+    static std::string Size(std::string_view text) {
         return std::string(kSizeOpen) + std::to_string(text.size()) + std::string(kSizeClose);
     }
 

@@ -135,7 +135,8 @@ engine::Routine NetUtils::SendPlainGetRequest(std::string url, std::optional<Que
     if (success) success(text);
 }
 
-engine::Routine NetUtils::SendPostRequest(std::string url, std::string bodyStr, TextAction success, TextAction fail) {
+engine::Routine NetUtils::SendPostRequest(std::string url, std::string bodyStr, TextAction success, TextAction fail,
+                                          bool privateBody) {
     if (!FrameConst::loginInfo() || !FrameConst::AdHeader()) {
         if (fail) fail(std::string(kPostNotLoggedIn));
         co_return;
@@ -145,15 +146,16 @@ engine::Routine NetUtils::SendPostRequest(std::string url, std::string bodyStr, 
     if (!bodyStr.empty()) request.Body(bodyStr);
     request = Signed(std::move(request), *FrameConst::AdHeader());
     request.Timeout(kPostTimeoutSeconds);
+    const std::string shownBody = privateBody ? LogPrivacy::Size(bodyStr) : LogPrivacy::Content(bodyStr);
     const engine::HttpResponse response = co_await engine::HttpClient::Send(std::move(request));
     if (!Succeeded(response)) {
-        GameLog::Log(kPostLog, url, LogPrivacy::Content(bodyStr), kFailedLog, response.error,
+        GameLog::Log(kPostLog, url, shownBody, kFailedLog, response.error,
                      LogPrivacy::Content(response.body), response.status);
         // The server's own refusal text when a reply came, else why none came.
         if (fail) fail(response.HasError() ? response.error : response.body);
         co_return;
     }
-    GameLog::Log(kPostLog, url, LogPrivacy::Content(bodyStr), LogPrivacy::Content(response.body), response.status);
+    GameLog::Log(kPostLog, url, shownBody, LogPrivacy::Content(response.body), response.status);
     if (success) success(response.body);
 }
 

@@ -72,7 +72,9 @@ public:
                                           TextAction fail);
     // POST of bodyStr's UTF-8 bytes (no upload when empty). A refused request hands fail the
     // server's reply body when one came, else the transport's error text.
-    static engine::Routine SendPostRequest(std::string url, std::string bodyStr, TextAction success, TextAction fail);
+    // A private body (personal data such as a payee's address) is logged by its size only, in every build.
+    static engine::Routine SendPostRequest(std::string url, std::string bodyStr, TextAction success, TextAction fail,
+                                           bool privateBody = false);
     // A plain GET to an outside service: no session headers, no login needed, 10 s time-out.
     static engine::Routine SendPlainGetRequest(std::string url, std::optional<QueryData> data, TextAction success,
                                                TextAction fail);

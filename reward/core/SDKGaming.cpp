@@ -52,7 +52,9 @@ void SDKGaming::OnDestroy() {
 }
 
 void SDKGaming::ShowLogView() {
+#ifdef SLOT_DEV_TOOLS
     if (!SDKUIManager::Instance().IsShow(SceneType::Log)) SDKUIManager::Instance().ShowView(SceneType::Log, nullptr);
+#endif
 }
 
 engine::Routine SDKGaming::OnlineTimeLoop() {

@@ -57,6 +57,7 @@ public:
     // banner when it is the banner's placement.
     void OnOrviaReady(const std::string& placement);
     // Opens the log console unless it is shown.
+    // Opens the log console unless it is shown; a development tool: nothing in release builds.
     void ShowLogView();
 
     // A stored time as the text this behaviour writes.

@@ -1,15 +1,46 @@
 #include "reward/core/SDKLanguageManager.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "foundation/util/GameLog.h"
+#include "reward/core/PlatformUtil.h"
 
-SDKLanguageManager& SDKLanguageManager::Ins() {
-    static SDKLanguageManager instance;
+namespace {
+
+std::unique_ptr<SDKLanguageManager>& Instance() {
+    static std::unique_ptr<SDKLanguageManager> instance;
     return instance;
 }
 
+}  // namespace
+
+SDKLanguageManager& SDKLanguageManager::Ins() {
+    static const bool hooked = [] {
+        engine::Engine::AddResetHook([] { Instance().reset(); });
+        return true;
+    }();
+    (void)hooked;
+    std::unique_ptr<SDKLanguageManager>& instance = Instance();
+    if (!instance) {
+        instance.reset(new SDKLanguageManager());
+        instance->Start();
+    }
+    return *instance;
+}
+
 SDKLanguageManager::SDKLanguageManager() {
+    thaiFont = engine::Resources::Load<engine::Font>(kThaiFontPath);
+    defaultFont = std::make_shared<engine::Font>();
+    defaultFont->familyName = std::string(kDefaultFontName);
+    defaultFont->name = std::string(kDefaultFontName);
+}
+
+void SDKLanguageManager::Start() {
     if (engine::Prefs::HasKey(kLanguagesSaveKey)) {
         currentCountry = static_cast<ECountryCode>(engine::Prefs::GetInt(kLanguagesSaveKey, 0));
         currentCountryCode = std::string(ECountryCodeName(currentCountry));
@@ -17,6 +48,17 @@ SDKLanguageManager::SDKLanguageManager() {
         ChangeLanguages(engine::Device::systemLanguage(), false);
     }
     LoadTables();
+}
+
+void SDKLanguageManager::SetDefaultFont(std::shared_ptr<engine::Font> font) {
+    if (!defaultFont) defaultFont = std::move(font);
+}
+
+std::string SDKLanguageManager::GetLanguages() const {
+    if (countries)
+        for (const QoCountryData& row : countries->Rows)
+            if (row.countrycode == currentCountryCode) return row.languages;
+    return defaultLanguages;
 }
 
 void SDKLanguageManager::LoadTables() {
@@ -105,8 +147,30 @@ void SDKLanguageManager::ChangeLanguages(engine::SystemLanguage language, bool i
             currentCountry = ECountryCode::VN;
             break;
         default:
-            break;  // Malay and Filipino markets are told apart by the host's answer
+            // Malay and Filipino markets are told apart by the host's answer.
+            PlatformUtil::GetInstance()->GetLanguagesAndCountry(
+                [](const std::string& answer) { SDKLanguageManager::Ins().OnLanguagesAndCountry(answer); });
+            break;
     }
     currentCountryCode = std::string(ECountryCodeName(currentCountry));
     if (isSave) Save();
+}
+
+void SDKLanguageManager::OnLanguagesAndCountry(const std::string& answer) {
+    GameLog::Log(std::string(kAnswerLog) + answer);
+    std::vector<std::string_view> parts;
+    std::string_view rest(answer);
+    while (true) {
+        const auto at = rest.find(kAnswerSeparator);
+        parts.push_back(rest.substr(0, at));
+        if (at == std::string_view::npos) break;
+        rest.remove_prefix(at + 1);
+    }
+    if (parts.front() == kMalayLanguageCode) {
+        currentCountry = ECountryCode::MY;
+    } else if (parts.back() == kPhilippinesCountryCode) {
+        currentCountry = ECountryCode::PH;
+    } else {
+        currentCountry = ECountryCode::NONE;
+    }
 }

@@ -22,6 +22,7 @@
 #include "reward/core/TimeMgr.h"
 #include "reward/core/TimeUtil.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/mall/ZyConfirmInformationModel.h"
 #include "reward/extensions/newwheel/ZyNewWheelModel.h"
 #include "reward/extensions/notice/ZyNoticeTipsModel.h"
 #include "reward/features/boxes/BubbleModel.h"
@@ -124,6 +125,8 @@ void ZySDK::OnLoginAnswer(const std::string& answer, std::int64_t callMs, const 
         account.currency = found->second[0];
         account.symbol = found->second[1];
     }
+    // A payee address of another account must not outlive the change of account.
+    ZyConfirmInformationModel::ForgetOtherAccount();
     if (isAutoInitScoreInfo) UserScoreStore::InitUserScoreInfo();
     if (SceneEntrance(SceneType::OfflineBox) && SDKConfig::Instance().sceneCfg.isAutoPopOfflineBox) {
         OfflineBoxModel::Instance().AutoShow(nullptr);

@@ -40,7 +40,16 @@ int64_t CountWithdrawals(RequestContext& c, const std::string& type, const std::
     });
 }
 
+double CustomCoinValue(RequestContext& c) {
+    const double rate = c.fixtures.At("malls", "/currency/gameCoinRate").get<double>();
+    return rate > 0 ? std::max(0.0, c.Balance(kCustomCoinAccount)) / rate : 0;
+}
+
 double Available(RequestContext& c, const std::string& type) {
+    if (type == kTypeCustomWithdraw) {
+        const double exchange = c.fixtures.At("malls", "/currency/exchange").get<double>();
+        return exchange > 0 ? CustomCoinValue(c) * exchange : 0;
+    }
     if (type == kTypeAdRebate) {
         const double rate = c.fixtures.At("malls", "/points/rate").get<double>();
         return rate > 0 ? c.Balance(kScoreAccount) / rate : 0;

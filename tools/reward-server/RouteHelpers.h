@@ -53,6 +53,8 @@ nlohmann::json UserCoin(const RequestContext& c, const std::string& account, con
 int64_t CountWithdrawals(RequestContext& c, const std::string& type, const std::string& day,
                          std::optional<int64_t> amountId = std::nullopt);
 // The money withdrawable now of a withdrawal type.
+// The custom coins of the ledger as the currency mall's coin value.
+double CustomCoinValue(RequestContext& c);
 double Available(RequestContext& c, const std::string& type);
 // Paged slice bounds from the page-number and page-size query members.
 std::pair<size_t, size_t> PageOf(const RequestContext& c, size_t total, int64_t defaultSize);

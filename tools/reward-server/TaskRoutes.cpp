@@ -98,13 +98,16 @@ int64_t SecondsToNextDay(const RequestContext& c) { return kDaySeconds - c.NowSe
 }  // namespace
 
 Reply CurrencyMall(RequestContext& c) {
-    const double coin = c.Number(kCoinMember);
+    const double sent = c.Number(kCoinMember);
     const int64_t level = c.Integer(kLevelMember);
     c.store.SetLevel(c.Id(), std::max<int64_t>(0, level));
     c.player = c.store.FindPlayerById(c.Id());
     nlohmann::json page = MallPage(c, "/currency", kTypeCustomWithdraw);
+    // The client's coin value is only a claim: the page offers no more than the ledger holds.
+    const double coin = std::clamp(sent, 0.0, CustomCoinValue(c));
+    const double exchange = page.at("exchange").get<double>();
     page["coin"] = coin;
-    page["amount"] = coin * page.at("exchange").get<double>();
+    page["amount"] = exchange > 0 ? coin * exchange : 0;
     return Reply::Ok(page);
 }
 

@@ -91,6 +91,11 @@ nlohmann::json RecordOf(RequestContext& c, const PlayerStore::Withdrawal& w) {
 void Deduct(RequestContext& c, const std::string& type, double amount) {
     if (type == kTypeAdRebate) {
         c.Credit(kScoreAccount, -amount * c.fixtures.At("malls", "/points/rate").get<double>(), kWithdrawNote);
+    } else if (type == kTypeCustomWithdraw) {
+        // Only reached with a positive exchange: Available is 0 otherwise.
+        const auto& mall = c.fixtures.At("malls", "/currency");
+        c.Credit(kCustomCoinAccount,
+                 -amount / mall.at("exchange").get<double>() * mall.at("gameCoinRate").get<double>(), kWithdrawNote);
     } else if (type != kTypeBonusPool) {
         c.Credit(WithdrawAccount(type), -amount, kWithdrawNote);
     }

@@ -1,22 +1,12 @@
 #include "reward/extensions/bonuspool/ZyBonusPoolModel.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/Engine.h"
 #include "reward/core/FrameConst.h"
 #include "reward/core/NetUtils.h"
 #include "reward/core/ReplyEnvelope.h"
-
-ZyBonusPoolModel& ZyBonusPoolModel::Instance() {
-    static std::unique_ptr<ZyBonusPoolModel> instance;
-    static const bool resetHook = [] {
-        engine::Engine::AddResetHook([] { instance.reset(); });
-        return true;
-    }();
-    (void)resetHook;
-    if (!instance) instance.reset(new ZyBonusPoolModel());
-    return *instance;
-}
 
 engine::Event<const ZyAdRebateCoinInfo&>& ZyBonusPoolModel::infoSyncListener() {
     static engine::Event<const ZyAdRebateCoinInfo&> listener;
@@ -26,6 +16,17 @@ engine::Event<const ZyAdRebateCoinInfo&>& ZyBonusPoolModel::infoSyncListener() {
     }();
     (void)resetHook;
     return listener;
+}
+
+double ZyBonusPoolModel::CashOf(double points, int rate) {
+    if (rate <= 0) return 0;
+    return points / rate;
+}
+
+bool ZyBonusPoolModel::IsWithdrawable(const ZyAdRebateCoinInfo& info) {
+    if (info.take != 0 || !(info.yesterdayBonus > 0) || info.rate <= 0) return false;
+    const double cash = CashOf(info.yesterdayBonus, info.rate);
+    return std::isfinite(cash) && info.minAmount <= cash;
 }
 
 void ZyBonusPoolModel::ReqConfig(std::function<void(const ZyAdRebateCoinInfo&)> success,
@@ -49,4 +50,24 @@ void ZyBonusPoolModel::ReqConfig(std::function<void(const ZyAdRebateCoinInfo&)> 
         [fail](const std::string& error) {
             if (fail) fail(error);
         }));
+}
+
+void ZyBonusPoolModel::Show(Listener caller) { OpenWithRequest(std::move(caller), ExtendsSceneType::BonusPool); }
+
+void ZyBonusPoolModel::Show(const ZyAdRebateCoinInfo& info, Listener caller) {
+    if (!ZySDKExtends::SceneEntrance(ExtendsSceneType::BonusPool) || ViewIsShow(ExtendsSceneType::BonusPool)) {
+        if (caller) caller->OnFail(std::string());
+        return;
+    }
+    sceneType = ExtendsSceneType::BonusPool;
+    listener = std::move(caller);
+    commonData = info;
+    ShowView();
+}
+
+void ZyBonusPoolModel::ReqStar(Action success, Action fail) {
+    SetReqCallBack(std::move(success), std::move(fail));
+    ShowLoading();
+    ReqConfig([](const ZyAdRebateCoinInfo& info) { Instance().FinishRequest(true, info); },
+              [](const std::string&) { Instance().FinishRequest(false, {}); });
 }

@@ -7,6 +7,8 @@
 #include "reward/core/FrameConst.h"
 #include "reward/extensions/bonuspool/ZyBonusPoolModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
 
 engine::Event<double, double>& UserScoreStore::scoreListener() {
     (void)scoreInfo();  // registers the reset of both
@@ -115,4 +117,25 @@ int UserScoreStore::SetNewcomerWelfareData(NewcomerWelfareTaskType type, int cou
 int UserScoreStore::SetNewcomerWelfareData(std::string_view taskType, int count) {
     const auto type = TypeOfCode(taskType);
     return type ? SetNewcomerWelfareData(*type, count) : 0;
+}
+
+std::string_view UserScoreStore::CodeOf(NewcomerWelfareTaskType type) {
+    switch (type) {
+        case NewcomerWelfareTaskType::game_level:
+            return kGameLevelCode;
+        case NewcomerWelfareTaskType::install:
+            return kInstallCode;
+        case NewcomerWelfareTaskType::ad_num:
+            return kAdNumCode;
+        case NewcomerWelfareTaskType::invite:
+            return kInviteCode;
+    }
+    return {};
+}
+
+void UserScoreStore::AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, int count) {
+    if (ZyNewcomerWelfareEntrance::NewcomerWelfareGuide() != ZyNewcomerWelfareEntrance::kRunning) return;
+    if (!CounterKey(taskType)) return;
+    SetNewcomerWelfareData(taskType, GetNewcomerWelfareData(taskType) + count);
+    ZyNewcomerWelfareTaskModel::NewcomerWelfareDataListener().Invoke(taskType, count);
 }

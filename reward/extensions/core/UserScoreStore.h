@@ -64,6 +64,12 @@ public:
     // Stores and returns count; any other type or code stores nothing and returns 0.
     static int SetNewcomerWelfareData(NewcomerWelfareTaskType type, int count);
     static int SetNewcomerWelfareData(std::string_view taskType, int count);
+    // Counts newcomer task progress while the programme runs (and tells the task model's
+    // listener); dropped otherwise.
+    static void AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, int count);
+    // Whether a server code names one of the four kinds; the code of a kind (empty outside them).
+    static bool IsTaskTypeCode(std::string_view code) { return TypeOfCode(code).has_value(); }
+    static std::string_view CodeOf(NewcomerWelfareTaskType type);
 
 private:
     static std::optional<std::string_view> CounterKey(NewcomerWelfareTaskType type);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "reward/core/SDKGaming.h"
 #include "reward/core/ScriptedHost.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 
 namespace {
 
@@ -27,12 +30,17 @@ protected:
         JavaHost::Attach(host);
         gaming = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
         host->calls.clear();  // the behaviour's own start-up call is no play
+        ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kRunning);
     }
     void TearDown() override {
         FoundationTest::TearDown();
         JavaHost::Attach(nullptr);
     }
     void Answer(const std::string& answer) { gaming->SDKCallBack(host->LastId() + "|" + answer); }
+    // Finished adverts counted towards the newcomer task (the programme runs in these tests).
+    static int AdsCounted() {
+        return UserScoreStore::GetNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::ad_num);
+    }
     AdModel::Callbacks Recording() {
         AdModel::Callbacks callbacks;
         for (adCallbackType kind :
@@ -72,11 +80,7 @@ TEST_F(AdModelTest, EachCallbackRunsAtMostOnceAndAFinishedAdvertCountsOnce) {
         Answer(answer);
     EXPECT_EQ(heard, (std::vector<std::string>{"loadShow", "playFinish", "rewardFinish", "close"}));
     EXPECT_TRUE(AdModel::IsRewardCounted());
-    EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
-                            [](const engine::LogEntry& e) {
-                                return e.message.find(AdModel::kNoNewcomerStore) != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(AdsCounted(), 1);
 
     // An unknown answer runs nothing; the case matters.
     heard.clear();
@@ -87,6 +91,33 @@ TEST_F(AdModelTest, EachCallbackRunsAtMostOnceAndAFinishedAdvertCountsOnce) {
     EXPECT_TRUE(log.Contains(AdModel::kUnknownAnswer, engine::LogLevel::Error));
     Answer("loadFail");
     EXPECT_EQ(heard, std::vector<std::string>{"loadFail"});
+}
+
+TEST_F(AdModelTest, OverlappingPlaysEachCountTheirOwnFinishedAdvertOnce) {
+    auto counted = [] { return AdsCounted(); };
+    AdModel::Play("First", AdType::reward, BannerType::size_smart, Recording());
+    const std::string first = host->LastId();
+    gaming->SDKCallBack(first + "|playFinish");
+    EXPECT_EQ(counted(), 1);
+    AdModel::Play("Second", AdType::reward2, BannerType::size_smart, Recording());
+    const std::string second = host->LastId();
+    EXPECT_FALSE(AdModel::IsRewardCounted());
+    // The first play's later finish belongs to the first play, which has counted already.
+    gaming->SDKCallBack(first + "|rewardFinish");
+    EXPECT_EQ(counted(), 1);
+    EXPECT_FALSE(AdModel::IsRewardCounted());
+    gaming->SDKCallBack(second + "|rewardFinish");
+    gaming->SDKCallBack(second + "|playFinish");
+    EXPECT_EQ(counted(), 2);
+    EXPECT_TRUE(AdModel::IsRewardCounted());
+    EXPECT_EQ(heard, (std::vector<std::string>{"playFinish", "rewardFinish", "rewardFinish", "playFinish"}));
+    // Outside the programme nothing is counted.
+    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kOver);
+    AdModel::Play("Third", AdType::reward, BannerType::size_smart, std::nullopt);
+    Answer("playFinish");
+    EXPECT_EQ(counted(), 2);
+    EXPECT_EQ(AdModel::BannerFilter(),
+              (std::array<std::string, 5>{"Log", "Loading", "FloatBox", "BubbleBox", "AdLoad"}));
 }
 
 TEST_F(AdModelTest, AHostThatFailsLeavesThePlayUnansweredWithAWarning) {

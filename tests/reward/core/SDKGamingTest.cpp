@@ -124,12 +124,17 @@ TEST_F(SDKGamingTest, WakingStartsTheSecondMediationAndEveryFrameAdvancesTheGame
 TEST_F(SDKGamingTest, TheConsoleSwitchOpensTheLogConsoleAtWake) {
     engine::LogCapture log;
     MakeGaming();
-    EXPECT_FALSE(log.Contains(std::string(SDKUIManager::kNoConfigLog) + "Log"));
+    EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::Log));
     engine::Destroy(SDKGaming::instance()->gameObject());
     engine::Prefs::SetInt(SDKGaming::kConsoleSwitchKey, 1);
     MakeGaming();
-    // The view manager is asked for the console (the shipped registry has no row for it yet).
-    EXPECT_TRUE(log.Contains(std::string(SDKUIManager::kNoConfigLog) + "Log"));
+#ifdef SLOT_DEV_TOOLS
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(SceneType::Log));
+#else
+    // The console is a development tool: release builds never open it.
+    EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::Log));
+#endif
+    EXPECT_FALSE(log.Contains(std::string(SDKUIManager::kNoConfigLog) + "Log"));
 }
 
 TEST_F(SDKGamingTest, AnOrviaPlacementShowsTheBannerOnlyWhenItIsTheBannersPlacement) {

@@ -57,3 +57,121 @@ TEST_F(SDKLanguageManagerTest, TextsComeFromTheCountrysColumnWithoutFallBack) {
 }
 
 }  // namespace
+
+// Start-up and the host's answer, against the scripted host; each test starts a fresh manager.
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "foundation/FoundationTestUtil.h"
+#include "reward/core/LanguageText.h"
+#include "reward/core/LocalizedFontText.h"
+#include "reward/core/RewardTest.h"
+
+namespace {
+
+class SDKLanguageStartTest : public rewardtest::RewardTest {
+protected:
+    // A new run on a device of that language (the preference store is kept).
+    void Restart(engine::SystemLanguage language) {
+        engine::Engine::Reset();
+        engine::Device::SetSystemLanguage(language);
+        host->calls.clear();
+        gaming = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
+    }
+    engine::Text* TextWith(const std::string& authored) {
+        auto* text = engine::GameObject::Create("label")->AddComponent<engine::Text>();
+        text->SetText(authored);
+        return text;
+    }
+};
+
+TEST_F(SDKLanguageStartTest, SpanishDeviceStartsInArgentinaWithoutSaving) {
+    Restart(engine::SystemLanguage::Spanish);
+    SDKLanguageManager& languages = SDKLanguageManager::Ins();
+    EXPECT_EQ(languages.GetCountryCode(), ECountryCode::AR);
+    EXPECT_EQ(languages.CurrentCountryCodeText(), "AR");
+    EXPECT_EQ(languages.GetTextByKey("withdraw"), "Retirar");
+    EXPECT_FALSE(engine::Prefs::HasKey(SDKLanguageManager::kLanguagesSaveKey));
+    EXPECT_EQ(CountOf(PlatformUtilAndroid::kGetLanguagesAndCountryMethod), 0u);
+}
+
+TEST_F(SDKLanguageStartTest, OtherLanguagesAskTheHostForTheMarket) {
+    struct Case {
+        const char* answer;
+        ECountryCode country;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ms-MY", ECountryCode::MY, "Keluarkan"},
+        {"fil-PH", ECountryCode::PH, "I-withdraw"},
+        {"en-PH", ECountryCode::PH, "I-withdraw"},
+        {"en-US", ECountryCode::NONE, "Withdraw"},
+        {"", ECountryCode::NONE, "Withdraw"},
+    };
+    for (const Case& c : cases) {
+        Restart(engine::SystemLanguage::Unknown);
+        SDKLanguageManager& languages = SDKLanguageManager::Ins();
+        ASSERT_EQ(CountOf(PlatformUtilAndroid::kGetLanguagesAndCountryMethod), 1u) << c.answer;
+        Answer(c.answer);
+        EXPECT_EQ(languages.GetCountryCode(), c.country) << c.answer;
+        // The answer moves the country only: its code text and the store stay.
+        EXPECT_EQ(languages.CurrentCountryCodeText(), "NONE") << c.answer;
+        EXPECT_FALSE(engine::Prefs::HasKey(SDKLanguageManager::kLanguagesSaveKey)) << c.answer;
+        EXPECT_EQ(languages.GetTextByKey("withdraw"), c.text) << c.answer;
+    }
+}
+
+TEST_F(SDKLanguageStartTest, SavedCountryWinsOverTheDeviceAfterARestart) {
+    SDKLanguageManager::Ins().ChangeLanguages(7);
+    Restart(engine::SystemLanguage::Spanish);
+    EXPECT_EQ(SDKLanguageManager::Ins().GetCountryCode(), ECountryCode::TH);
+    EXPECT_EQ(SDKLanguageManager::Ins().GetLanguages(), "thai");
+    SDKLanguageManager::Ins().ChangeLanguages(static_cast<std::int32_t>(ECountryCode::RU));
+    EXPECT_EQ(SDKLanguageManager::Ins().GetLanguages(), SDKLanguageManager::kDefaultLanguagesText);
+}
+
+TEST_F(SDKLanguageStartTest, ThaiTextsTakeTheThaiFontAlsoWithoutAKey) {
+    Restart(engine::SystemLanguage::Thai);
+    SDKLanguageManager& languages = SDKLanguageManager::Ins();
+    ASSERT_TRUE(languages.ThaiFont());
+    ASSERT_TRUE(languages.DefaultFont());
+    EXPECT_EQ(languages.DefaultFont()->familyName, SDKLanguageManager::kDefaultFontName);
+
+    engine::Text* keyed = TextWith("authored");
+    keyed->gameObject()->AddComponent<LocalizedFontText>()->id = "withdraw";
+    engine::Text* plain = TextWith("authored");
+    plain->gameObject()->AddComponent<LocalizedFontText>()->id = "  ";
+    engine::Text* simple = TextWith("authored");
+    simple->gameObject()->AddComponent<LanguageText>()->LanguageKey = "withdraw";
+    auto previousDefault = languages.DefaultFont();
+    Frames(1);
+    EXPECT_EQ(keyed->font, languages.ThaiFont());
+    EXPECT_EQ(keyed->text(), "ถอนเงิน");
+    EXPECT_EQ(plain->font, languages.ThaiFont());
+    EXPECT_EQ(plain->text(), "authored");
+    EXPECT_EQ(simple->text(), "ถอนเงิน");
+    // The first default font stays.
+    EXPECT_EQ(languages.DefaultFont(), previousDefault);
+
+    // Localised once: a later change leaves shown texts as they are.
+    languages.ChangeLanguages(static_cast<std::int32_t>(ECountryCode::EN));
+    Frames(1);
+    EXPECT_EQ(keyed->text(), "ถอนเงิน");
+}
+
+TEST_F(SDKLanguageStartTest, AnEmptyCellGivesAnEmptyTextAndMissingTablesNothing) {
+    foundationtest::TempAssets assets;
+    assets.Write("tables/QoLanguages.json",
+                 R"({"Rows": [{"key": "hello", "english": "Hello", "thai": ""}]})");
+    assets.Write("tables/QoCountry.json", R"({"Rows": []})");
+    Restart(engine::SystemLanguage::Thai);
+    EXPECT_EQ(SDKLanguageManager::Ins().GetTextByKey("hello"), "");
+    SDKLanguageManager::Ins().ChangeLanguages(static_cast<std::int32_t>(ECountryCode::EN));
+    EXPECT_EQ(SDKLanguageManager::Ins().GetTextByKey("hello"), "Hello");
+
+    foundationtest::TempAssets empty;
+    Restart(engine::SystemLanguage::English);
+    EXPECT_EQ(SDKLanguageManager::Ins().GetTextByKey("hello"), "");
+}
+
+}  // namespace

@@ -55,6 +55,53 @@ TEST_F(RewardServerStateTest, WithdrawalRefusalsCarryTheirStatus) {
     EXPECT_EQ(Withdraw(1, "invitation", 1).status(), 0);
 }
 
+TEST_F(RewardServerStateTest, TheCurrencyMallOffersOnlyTheLedgersCoinsWhateverTheClientClaims) {
+    const std::string page = std::string(kServer) + "mall/currency";
+    auto offered = [&](double claimed) {
+        return Post(page, nlohmann::json{{"coin", claimed}, {"level", 3}}).data();
+    };
+    // No custom coins on the ledger yet: a claim of a million is worth nothing, nor can it be cashed.
+    EXPECT_DOUBLE_EQ(offered(1e6).at("amount").get<double>(), 0);
+    EXPECT_EQ(Withdraw(1, "custom_withdraw", 1).status(), 103);
+    // Two grants of 500 game coins: 0.1 of coin value at 10000 game coins per unit.
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(Post(std::string(kServer) + "coin/add", nlohmann::json()).status(), 0);
+    struct Case {
+        double claimed;
+        double coin;
+    };
+    for (const Case& c : {Case{1e6, 0.1}, Case{0.05, 0.05}, Case{-3, 0}}) {
+        const nlohmann::json data = offered(c.claimed);
+        EXPECT_DOUBLE_EQ(data.at("coin").get<double>(), c.coin) << c.claimed;
+        EXPECT_DOUBLE_EQ(data.at("amount").get<double>(), c.coin * 0.001) << c.claimed;
+    }
+    EXPECT_EQ(Withdraw(1, "custom_withdraw", 1).status(), 103);  // 1 money needs 1000 of coin value
+}
+
+TEST_F(RewardServerStateTest, ACurrencyMallCashOutTakesItsGameCoinsFromTheLedger) {
+    // Fixtures whose one grant of custom coins is worth 1 in money: 1e7 game coins, 1000 of coin
+    // value at 10000 a unit, 1.0 at the exchange of 0.001.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("reward-server-fixtures-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(REWARD_SERVER_FIXTURE_DIR, dir, std::filesystem::copy_options::recursive);
+    nlohmann::json rewards = nlohmann::json::parse(std::ifstream(dir / "rewards.json"));
+    rewards["customCoin"]["grant"] = 1e7;
+    std::ofstream(dir / "rewards.json") << rewards.dump();
+    server_->Stop();
+    ServerSettings settings = Settings();
+    settings.fixtureDir = dir.string();
+    StartServer(std::move(settings));
+    Login("dev-1");
+
+    ASSERT_EQ(Post(std::string(kServer) + "coin/add", nlohmann::json()).status(), 0);
+    const std::string page = std::string(kServer) + "mall/currency";
+    EXPECT_DOUBLE_EQ(Post(page, nlohmann::json{{"coin", 1000}, {"level", 1}}).data().at("amount").get<double>(), 1.0);
+    ASSERT_EQ(Withdraw(1, "custom_withdraw", 1).status(), 0);
+    EXPECT_DOUBLE_EQ(Post(std::string(kServer) + "coin/total", nlohmann::json()).data().at("coin").get<double>(), 0);
+    EXPECT_DOUBLE_EQ(Post(page, nlohmann::json{{"coin", 1000}, {"level", 1}}).data().at("amount").get<double>(), 0);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(RewardServerStateTest, DailyAndTotalLimits) {
     // The offer wall pays 0.7 into its balance; the fixtures allow 10 withdrawals a day and 1000 in total.
     ASSERT_EQ(Post(std::string(kServer) + "offerwall/claim/cash",

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "foundation/FoundationTestUtil.h"
+#include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
 
 namespace {
 
@@ -58,6 +61,36 @@ TEST_F(UserScoreStoreTest, CountersAreStoredByTypeOrServerCodeAndUnknownCodesCha
     EXPECT_EQ(UserScoreStore::GameLevel(), 12);
     EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(Type::install), 3);
     EXPECT_FALSE(UserScoreStore::scoreInfo().has_value());
+}
+
+TEST_F(UserScoreStoreTest, NewcomerCountersCountOnlyWhileTheProgrammeRuns) {
+    std::vector<std::pair<Type, int>> told;
+    ZyNewcomerWelfareTaskModel::NewcomerWelfareDataListener().Subscribe(
+        [&told](Type type, int count) { told.emplace_back(type, count); });
+    UserScoreStore::AddNewcomerWelfareData(Type::game_level, 1);  // not started: dropped
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(Type::game_level), 0);
+    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kRunning);
+    UserScoreStore::AddNewcomerWelfareData(Type::game_level, 1);
+    UserScoreStore::AddNewcomerWelfareData(Type::game_level, 2);
+    UserScoreStore::AddNewcomerWelfareData(static_cast<Type>(9), 1);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData("game_level"), 3);
+    EXPECT_EQ(told, (std::vector<std::pair<Type, int>>{{Type::game_level, 1}, {Type::game_level, 2}}));
+    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kOver);
+    UserScoreStore::AddNewcomerWelfareData(Type::ad_num, 1);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(Type::ad_num), 0);
+
+    EXPECT_EQ(UserScoreStore::SetNewcomerWelfareData("invite", 4), 4);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(Type::invite), 4);
+    EXPECT_EQ(UserScoreStore::SetNewcomerWelfareData("unknown", 4), 0);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData("unknown"), 0);
+}
+
+TEST_F(UserScoreStoreTest, TheMallsGameLevelIsTheStoresGameLevel) {
+    EXPECT_EQ(UserScoreStore::GameLevel(), 0);
+    ZyCurrencyMallModel::SetGameLevel(7);
+    EXPECT_EQ(UserScoreStore::GameLevel(), 7);
+    UserScoreStore::SetGameLevel(100);
+    EXPECT_EQ(ZyCurrencyMallModel::GameLevel(), 100);
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "reward/extensions/core/ZyExtendsEntrance.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/world/Animation.h"
+#include "foundation/util/GameLog.h"
+#include "reward/extensions/core/SDKExtendsReport.h"
+#include "reward/extensions/core/SDKExtendsReportEvent.h"
+#include "reward/extensions/core/ZySDKExtends.h"
+#include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/features/withdraw/ZyWithdrawUtils.h"
+
+ENGINE_REGISTER_COMPONENT(ZyExtendsEntrance)
+
+namespace {
+
+using T = ExtendsSceneType;
+namespace E = SDKExtendsReportEvent;
+
+struct Events {
+    T scene;
+    std::string_view shown;
+    std::string_view clicked;
+};
+
+constexpr Events kEvents[] = {
+    {T::InviteTask, E::invite_entrance_show, E::invite_entrance_click},
+    {T::DailyTask, E::daily_task_entrance_show, E::daily_task_entrance_click},
+    {T::LuckyDrawPhone, E::lucky_draw_entrance_show, E::lucky_draw_entrance_click},
+    {T::FriendRebate, E::friend_rebate_entrance_show, E::friend_rebate_entrance_click},
+    {T::PointsMall, E::Points_Mall_entrance_show, E::Points_Mall_entrance_click},
+    {T::IntegralWall, E::Integral_Wall_entrance_show, E::Integral_Wall_entrance_click},
+    {T::BonusPool, E::bonus_pool_entrance_show, E::bonus_pool_entrance_click},
+    {T::OldInvited, E::OldInvited_entrance_show, E::OldInvited_entrance_click},
+    {T::NewLuckyWheel, E::NewWheel_entrance_show, E::NewWheel_entrance_click},
+    {T::CurrencyMall, E::Current_Mall_entrance_show, E::Current_Mall_entrance_click},
+    {T::GuessColor, E::Guess_Color_entrance_show, E::Guess_Color_entrance_click},
+};
+
+const Events* EventsOf(T type) {
+    for (const Events& e : kEvents)
+        if (e.scene == type) return &e;
+    return nullptr;
+}
+
+constexpr int kPaid = 2;
+
+template <class T>
+T LoadStored(std::string_view key, std::string_view emptyText) {
+    const std::string text = engine::Prefs::GetString(key, emptyText);
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    try {
+        if (!json.is_discarded()) return json.get<T>();
+    } catch (const nlohmann::json::exception&) {
+    }
+    engine::Log::Warning(std::string(ZyExtendsEntrance::kBadStoredLog) + std::string(key));
+    engine::Prefs::SetString(key, emptyText);
+    return T();
+}
+
+}  // namespace
+
+std::map<std::string, int> ZyExtendsEntrance::LoadItemDic() {
+    return LoadStored<std::map<std::string, int>>(kItemDicKey, kEmptyMapText);
+}
+
+std::vector<std::string> ZyExtendsEntrance::LoadItemShowList() {
+    return LoadStored<std::vector<std::string>>(kItemShowListKey, kEmptyListText);
+}
+
+std::string_view ZyExtendsEntrance::ShownEvent(ExtendsSceneType type) {
+    const Events* e = EventsOf(type);
+    return e ? e->shown : std::string_view();
+}
+
+std::string_view ZyExtendsEntrance::ClickedEvent(ExtendsSceneType type) {
+    const Events* e = EventsOf(type);
+    return e ? e->clicked : std::string_view();
+}
+
+void ZyExtendsEntrance::Start() {
+    if (auto* button = GetComponent<engine::Button>()) {
+        engine::Ref<ZyExtendsEntrance> self(this);
+        button->onClick.AddListener([self] {
+            if (ZyExtendsEntrance* entrance = self.Get()) entrance->OpenView();
+        });
+    }
+    FlushUI();
+}
+
+engine::Animation* ZyExtendsEntrance::Light() const {
+    engine::Transform* child = transform()->Find(kLightName);
+    return child ? child->gameObject()->GetComponent<engine::Animation>() : nullptr;
+}
+
+engine::GameObject* ZyExtendsEntrance::Tips() const {
+    engine::Transform* child = transform()->Find(kTipsName);
+    return child ? child->gameObject() : nullptr;
+}
+
+void ZyExtendsEntrance::SetHint(bool shown, bool showObject) {
+    if (engine::Animation* light = Light()) {
+        if (showObject) light->gameObject()->SetActive(shown);
+        light->SetEnabled(shown);
+    }
+    if (engine::GameObject* tips = Tips()) tips->SetActive(shown);
+}
+
+void ZyExtendsEntrance::FlushUI() {
+    const bool on = ZySDKExtends::SceneEntrance(sceneType);
+    gameObject()->SetActive(on);
+    if (!on) return;
+    if (sceneType == T::InviteTask) {
+        SDKExtendsReport::TrackInviteEntranceShow();
+        return;
+    }
+    if (sceneType == T::PointsMall) ShowPointsMallTips();
+    if (const std::string_view shown = ShownEvent(sceneType); !shown.empty())
+        SDKExtendsReport::Report(shown, std::nullopt);
+}
+
+void ZyExtendsEntrance::OpenView() {
+    switch (sceneType) {
+        case T::InviteTask:
+            SDKExtendsReport::TrackInviteEntranceClick();
+            break;
+        case T::PointsMall:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyPointsMallModel::Instance().Show(nullptr);
+            HidePointsMallTips();
+            break;
+        case T::IntegralWall:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            if (showTips) {
+                showTips = false;
+                engine::Prefs::SetString(kItemDicKey, nlohmann::json(itemDic).dump());
+                SetHint(false, false);
+            }
+            break;
+        case T::CurrencyMall:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyCurrencyMallModel::Instance().Show(nullptr);
+            break;
+        case T::NewcomerWelfareTask:
+            GameLog::Log(kNewcomerTaskLog);
+            break;
+        default:
+            // The other features' entrances report their click; their models open them.
+            if (const std::string_view clicked = ClickedEvent(sceneType); !clicked.empty())
+                SDKExtendsReport::Report(clicked, std::nullopt);
+            break;
+    }
+}
+
+void ZyExtendsEntrance::ShowPointsMallTips() {
+    if (engine::Prefs::GetInt(kPointsMallTipsKey, 0) == kTipsDone) return;
+    engine::Ref<ZyExtendsEntrance> self(this);
+    ZyWithdrawUtils::GetWithdrawRecord(
+        ZyWithdrawType::new_user_envelope,
+        [self](const ZyInvitationAdWithdrawRecord& record) {
+            if (record.beanList.empty() || record.beanList.front().transferStatus != kPaid) return;
+            engine::Prefs::SetInt(kPointsMallTipsKey, kTipsDone);
+            // The button may be gone by the time the record arrives.
+            if (ZyExtendsEntrance* entrance = self.Get()) entrance->SetHint(true, true);
+        },
+        nullptr);
+}
+
+void ZyExtendsEntrance::HidePointsMallTips() { SetHint(false, true); }
+
+void ZyExtendsEntrance::ShowTips() {
+    if (!showTips) return;
+    showTips = !itemDic.empty();
+    if (showTips) SetHint(true, false);
+}

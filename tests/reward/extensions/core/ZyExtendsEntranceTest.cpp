@@ -1,0 +1,156 @@
+#include "reward/extensions/core/ZyExtendsEntrance.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/world/Animation.h"
+#include "reward/core/RewardNetTest.h"
+#include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/features/withdraw/ZyWithdrawUtils.h"
+
+namespace {
+
+using engine::HttpTexts;
+using T = ExtendsSceneType;
+
+class ZyExtendsEntranceTest : public rewardtest::RewardNetTest {
+protected:
+    ZyExtendsEntrance* Make(T scene) {
+        engine::GameObject* button = engine::GameObject::Create("Entrance");
+        button->AddComponent<engine::Button>();
+        light = engine::GameObject::Create(std::string(ZyExtendsEntrance::kLightName), button->transform())
+                    ->AddComponent<engine::Animation>();
+        light->gameObject()->SetActive(false);
+        tips = engine::GameObject::Create(std::string(ZyExtendsEntrance::kTipsName), button->transform());
+        tips->SetActive(false);
+        auto* entrance = button->AddComponent<ZyExtendsEntrance>();
+        entrance->sceneType = scene;
+        return entrance;
+    }
+    static void On(int GameScenesMap::*field) {
+        SignIn();
+        FrameConst::loginInfo()->configDto.gameScenesMap.*field = 1;
+    }
+    static std::string RecordUrl() { return FrameConst::PayServerHost() + std::string(ZyWithdrawUtils::kRecordPath); }
+    void ScriptRecord(int status) {
+        Script(HttpTexts::kPost, RecordUrl(),
+               Reply::Ok(R"({"status":0,"data":{"beanList":[{"transferStatus":)" + std::to_string(status) + "}]}}"));
+    }
+    bool HintShown() const { return light->gameObject()->activeSelf() && light->enabled() && tips->activeSelf(); }
+    engine::Animation* light = nullptr;
+    engine::GameObject* tips = nullptr;
+};
+
+TEST_F(ZyExtendsEntranceTest, AnEntranceShowsAndReportsOnlyWhileItsFeatureIsOn) {
+    struct Case {
+        T scene;
+        int GameScenesMap::*field;
+        const char* shown;
+    } cases[] = {
+        {T::CurrencyMall, &GameScenesMap::custom_withdraw, "Current_Mall_entrance_show"},
+        {T::BonusPool, &GameScenesMap::bonus_pool, "bonus_pool_entrance_show"},
+        {T::GuessColor, &GameScenesMap::guess_color, "Guess_Color_entrance_show"},
+        {T::NewLuckyWheel, &GameScenesMap::new_lucky_wheel, "NewWheel_entrance_show"},
+        {T::InviteTask, &GameScenesMap::invitation, "invite_entrance_show"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        FrameConst::loginInfo().reset();
+        ZyExtendsEntrance* entrance = Make(c.scene);
+        Frames(1);  // Start: the first FlushUI
+        EXPECT_FALSE(entrance->gameObject()->activeSelf());
+        EXPECT_TRUE(Reports(c.shown).empty());
+        On(c.field);
+        entrance->gameObject()->SetActive(true);
+        entrance->FlushUI();
+        EXPECT_TRUE(entrance->gameObject()->activeSelf());
+        EXPECT_EQ(Reports(c.shown).size(), 1u);
+    }
+}
+
+TEST_F(ZyExtendsEntranceTest, AClickReportsAndOpensTheMall) {
+    On(&GameScenesMap::custom_withdraw);
+    ZyExtendsEntrance* entrance = Make(T::CurrencyMall);
+    Frames(1);
+    entrance->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Reports("Current_Mall_entrance_click").size(), 1u);
+    Frames(2);
+    EXPECT_EQ(SentTo(FrameConst::ServerHost() + std::string(ZyCurrencyMallModel::kPagePath)), 1u);
+}
+
+TEST_F(ZyExtendsEntranceTest, ThePointsMallGlowsOncePerInstallAfterTheNewUserCashOutWasPaid) {
+    On(&GameScenesMap::ad_rebate);
+    ScriptRecord(1);  // under review: no hint, asked again next time
+    ZyExtendsEntrance* entrance = Make(T::PointsMall);
+    Frames(4);
+    EXPECT_FALSE(HintShown());
+    EXPECT_EQ(SentTo(RecordUrl()), 1u);
+    ScriptRecord(2);
+    entrance->FlushUI();
+    Frames(4);
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(engine::Prefs::GetInt(ZyExtendsEntrance::kPointsMallTipsKey), 1);
+    entrance->OpenView();
+    EXPECT_FALSE(light->gameObject()->activeSelf());
+    EXPECT_FALSE(light->enabled());
+    EXPECT_FALSE(tips->activeSelf());
+    fake->ClearSent();
+    entrance->FlushUI();
+    Frames(4);
+    EXPECT_EQ(SentTo(RecordUrl()), 0u);  // done for this install
+}
+
+TEST_F(ZyExtendsEntranceTest, ARecordArrivingAfterTheButtonIsGoneTouchesNothing) {
+    On(&GameScenesMap::ad_rebate);
+    Script(HttpTexts::kPost, RecordUrl(),
+           Reply::Ok(R"({"status":0,"data":{"beanList":[{"transferStatus":2}]}})").AfterFrames(3));
+    ZyExtendsEntrance* entrance = Make(T::PointsMall);
+    Frames(1);
+    engine::Destroy(entrance->gameObject());
+    Frames(6);
+    EXPECT_EQ(engine::Prefs::GetInt(ZyExtendsEntrance::kPointsMallTipsKey), 1);
+}
+
+TEST_F(ZyExtendsEntranceTest, TheOfferWallHintShowsWhileItListsProducts) {
+    ZyExtendsEntrance* entrance = Make(T::IntegralWall);
+    entrance->showTips = true;
+    entrance->ShowTips();  // nothing listed
+    EXPECT_FALSE(entrance->showTips);
+    EXPECT_FALSE(tips->activeSelf());
+    entrance->itemDic = {{"20011", 3}};
+    entrance->showTips = true;
+    entrance->ShowTips();
+    EXPECT_TRUE(light->enabled());
+    EXPECT_TRUE(tips->activeSelf());
+    entrance->OpenView();
+    EXPECT_FALSE(entrance->showTips);
+    EXPECT_FALSE(tips->activeSelf());
+    EXPECT_EQ(nlohmann::json::parse(engine::Prefs::GetString(ZyExtendsEntrance::kItemDicKey)),
+              (nlohmann::json{{"20011", 3}}));
+}
+
+TEST_F(ZyExtendsEntranceTest, UnreadableStoredOfferListsAreEmptiedAndWrittenAgain) {
+    EXPECT_TRUE(ZyExtendsEntrance::LoadItemDic().empty());  // never written
+    engine::Prefs::SetString(ZyExtendsEntrance::kItemDicKey, R"({"20011":3,"20012":1})");
+    EXPECT_EQ(ZyExtendsEntrance::LoadItemDic(), (std::map<std::string, int>{{"20011", 3}, {"20012", 1}}));
+    engine::Prefs::SetString(ZyExtendsEntrance::kItemShowListKey, R"(["20011"])");
+    EXPECT_EQ(ZyExtendsEntrance::LoadItemShowList(), std::vector<std::string>{"20011"});
+    for (const char* bad : {"{", R"({"20011":"three"})", "[1,2]", ""}) {
+        SCOPED_TRACE(bad);
+        engine::Prefs::SetString(ZyExtendsEntrance::kItemDicKey, bad);
+        engine::Prefs::SetString(ZyExtendsEntrance::kItemShowListKey, bad);
+        engine::LogCapture log;
+        EXPECT_TRUE(ZyExtendsEntrance::LoadItemDic().empty());
+        EXPECT_TRUE(ZyExtendsEntrance::LoadItemShowList().empty());
+        EXPECT_TRUE(log.Contains(ZyExtendsEntrance::kBadStoredLog, engine::LogLevel::Warning));
+        EXPECT_EQ(engine::Prefs::GetString(ZyExtendsEntrance::kItemDicKey), ZyExtendsEntrance::kEmptyMapText);
+        EXPECT_EQ(engine::Prefs::GetString(ZyExtendsEntrance::kItemShowListKey), ZyExtendsEntrance::kEmptyListText);
+    }
+}
+
+}  // namespace
