@@ -24,11 +24,11 @@ void Write(std::string_view key, double value) {
 }
 
 // A stored double; a text that does not read gives the key's default, with a log line, and the
-// default is stored again so the damage does not stay.
+// default is stored again so the damage does not stay. So does "nan" or "inf": a balance or rate
+// that is no finite number would spoil every sum it enters.
 double Read(std::string_view key, std::string_view defaultText) {
     const std::string text = engine::Prefs::GetString(key, defaultText);
     double value = 0;
-    // "nan" or "inf" would spoil every sum they enter: they read as the default too.
     if (ZyCurrencyMallModel::ParseNumber(text, value) && std::isfinite(value)) return value;
     engine::Log::Warning(std::string(ZyCurrencyMallModel::kBadStoredLog) + std::string(key));
     ZyCurrencyMallModel::ParseNumber(defaultText, value);

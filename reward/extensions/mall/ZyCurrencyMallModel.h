@@ -5,7 +5,8 @@
 //
 // Game coins, the rate of game coins to the coin value and the header's show rate are stored as
 // invariant-culture number texts. Every write of GameCoin tells scoreSyncListener first, also a
-// write of the unchanged value, which is how the stored coins are pushed to the game.
+// write of the unchanged value, which is how the stored coins are pushed to the game. A stored text
+// that is no finite number reads as the key's default.
 #include <functional>
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "reward/extensions/core/ZySDKExtends.h"
+#include "reward/extensions/notice/ZyNoticeTips.h"
 
 ZyNoticeTipsModel& ZyNoticeTipsModel::Instance() {
     static std::unique_ptr<ZyNoticeTipsModel> instance;
@@ -20,4 +21,5 @@ void ZyNoticeTipsModel::ReqCallBack(const std::optional<ZyAnnounceMarqueeConfig>
     if (!announceMarqueeConfig || !ZySDKExtends::SceneEntrance(ExtendsSceneType::Announce)) return;
     content = announceMarqueeConfig->content;
     interval = announceMarqueeConfig->interval;
+    if (ZyNoticeTips* tips = ZyNoticeTips::Instance()) tips->Init(content, interval);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The scrolling notice's text and interval: the marquee of the scene configuration, kept while the
-// announcement switch is on. The notice strip reads it each time it is enabled.
+// announcement switch is on. The notice strip reads it each time it is enabled, and a strip that
+// exists is started with each new marquee.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -6,6 +6,7 @@
 
 class WithdrawModel {
 public:
-    // Asks the bridge to open the page; callback (if any) gets the bridge's status text.
+    // Asks the bridge to open the page; once it answers, every coin balance is fetched again and
+    // callback (if any) gets the bridge's status text.
     static void OpenWithdraw(std::string_view sysCode, std::function<void(const std::string&)> callback);
 };

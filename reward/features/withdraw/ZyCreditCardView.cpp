@@ -18,6 +18,8 @@
 #include "reward/core/views/ZyToastView.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
+#include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/extensions/mall/ZyQuestionViewModel.h"
 #include "reward/extensions/novice/NoviceTaskModel.h"
 #include "reward/features/withdraw/WithdrawInput.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
@@ -212,7 +214,7 @@ engine::Routine ZyCreditCardView::ClearClipboardLater(std::uint64_t copy) {
     if (PlatformUtil* platform = PlatformUtil::GetInstance()) platform->CopyToClipBoard("");
 }
 
-void ZyCreditCardView::OnSendEmail() { engine::Log::Info(std::string(kNoHelpPage)); }
+void ZyCreditCardView::OnSendEmail() { ZyQuestionViewModel::Instance().Show(nullptr); }
 
 void ZyCreditCardView::ShowGuideView() {
     withdrawinput::SetShown(guideView, true);
@@ -283,6 +285,8 @@ void ZyCreditCardView::Withdraw(const ZyNewUserAmount& envelope) {
     ZyWithdrawView::ShowView({envelope.cash, ZyWithdrawType::new_user_envelope, 1, "", ""}, [self, video] {
         SDKExtendsReport::Report(SDKExtendsReportEvent::novice_task_withdraw_success, std::nullopt);
         SDKExtendsAttrReport::Report(SDKExtendsReportAttrEvent::novice_task_withdraw_success, std::nullopt);
+        // The envelope is spent: the points mall no longer offers it.
+        ZyPointsMallModel::Instance().newUserAmount.reset();
         if (ZyCreditCardView* view = self.Get()) {
             view->HideGuideView();
             view->FetchBills();

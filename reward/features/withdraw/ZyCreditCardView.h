@@ -47,7 +47,6 @@ public:
     static constexpr std::string_view kCardLog = "ZyCreditCardView.GetCreditCardInfo: ";
     static constexpr std::string_view kBadExpiryLog = "ZyCreditCardView: expiry date unreadable; not shown";
     static constexpr std::string_view kBadCellLog = "ZyCreditCardView: bill row outside the list: ";
-    static constexpr std::string_view kNoHelpPage = "ZyCreditCardView: the help page comes with the malls";
 
     engine::Ref<engine::Button> btn_close;
     engine::Ref<engine::Button> btn_card_number;

@@ -175,12 +175,14 @@ TEST_F(PlatformUtilDefaultTest, ReleaseLogLinesShowSizesInsteadOfAddressesSettin
 TEST_F(PlatformUtilDefaultTest, TheRateGuideOpensThePromptOnlyForAPlayerWhoHasNotRated) {
     engine::LogCapture log;
     bridge->OpenRateGuide();
-    EXPECT_TRUE(log.Contains(ZyRateView::kNoPromptYet));
+    Frames(1);
+    EXPECT_TRUE(log.Contains(ZyRateView::kFailedLog));  // it asked for the configuration (no session here)
     engine::Prefs::SetInt(ZyRateView::kRatedKey, ZyRateView::kRated);
     log.Clear();
     bridge->OpenRateGuide();
     EXPECT_TRUE(log.Contains(ZyRateView::kRatedLog));
-    EXPECT_FALSE(log.Contains(ZyRateView::kNoPromptYet));
+    Frames(1);
+    EXPECT_FALSE(log.Contains(ZyRateView::kFailedLog));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/features/withdraw/ZyCreditCardView.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,7 @@ TEST_F(ZyCreditCardViewTest, WithoutABillTappingTheCardCashesTheEnvelopeIntoIt) 
     AnswerBills(R"([{"amount":"0.50","transferStatus":1,"withdrawType":"vcc"}])");  // after the cash-out
     Answer(HttpTexts::kPost, EnvelopeUrl(), R"({"status":0,"data":{"cash":"0.50","rewardType":1,"video":0}})");
     Answer(HttpTexts::kPost, WithdrawUrl(), kOk);
+    ZyPointsMallModel::Instance().newUserAmount = ZyNewUserAmount{};
     ZyCreditCardView::ShowView();
     Frames(6);
     ZyCreditCardView* page = Page();
@@ -148,6 +150,7 @@ TEST_F(ZyCreditCardViewTest, WithoutABillTappingTheCardCashesTheEnvelopeIntoIt) 
     EXPECT_EQ(withdrawals[0]["withdrawType"], "vcc");
     EXPECT_EQ(SentTo(EnvelopeUrl()), 1u);
     EXPECT_EQ(Reports(SDKExtendsReportEvent::novice_task_withdraw_success).size(), 1u);
+    EXPECT_FALSE(ZyPointsMallModel::Instance().newUserAmount.has_value()) << "the spent envelope is offered no more";
     EXPECT_FALSE(page->guideView->activeSelf());
     EXPECT_EQ(page->cardObj->GetComponent<engine::Button>(), nullptr);
     EXPECT_EQ(SentTo(RecordUrl()), 2u);  // the bills again
