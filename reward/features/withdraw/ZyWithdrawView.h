@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "reward/core/MediaLoader.h"
 #include "reward/core/views/ZyView.h"
 #include "reward/features/withdraw/ZyWithdrawInfo.h"
 
@@ -67,8 +68,11 @@ public:
     static const std::regex& EmailPattern();
     // Only https addresses are loaded.
     static bool IsSecureImageUrl(std::string_view url);
-    // How channel icons are loaded; while none is set they stay transparent.
-    static inline ImageLoader imageLoader;
+    // How channel icons are loaded (the reward layer's media loader; tests put their own).
+    static inline ImageLoader imageLoader = [](const std::string& url, engine::Image* image,
+                                               std::function<void()> finish) {
+        MediaLoader::SetImage(url, image, {}, std::move(finish));
+    };
 
     void ShowEmail();
     void ShowWithdrawType();

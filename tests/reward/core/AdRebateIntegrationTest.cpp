@@ -28,58 +28,15 @@
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKGaming.h"
 #include "reward/core/SDKReport.h"
+#include "reward/core/RewardServerTest.h"
 #include "reward/core/ZySDK.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "tools/reward-server/RewardServer.h"
 
 namespace {
 
-constexpr const char* kKey = "rebate-integration-key";
-constexpr int kFrameLimit = 5000;  // about five seconds of frames
-
-class AdRebateIntegrationTest : public foundationtest::FoundationTest {
+class AdRebateIntegrationTest : public rewardtest::RewardServerTest {
 protected:
-    void SetUp() override {
-        FoundationTest::SetUp();
-        rewardserver::ServerSettings settings;
-        settings.fixtureDir = REWARD_SERVER_FIXTURE_DIR;
-        settings.signingKey = kKey;
-        settings.randomSeed = 7;
-        settings.nowMs = [this] { return serverNow.load(); };
-        server = std::make_unique<rewardserver::RewardServer>(settings);
-        server->Start();
-
-        LocalHostSettings hostSettings;
-        hostSettings.signingKey = kKey;
-        hostSettings.rewardServerHost = server->host();
-        hostSettings.loginInfo.accountDto.deviceId = "rebate-device";
-        host = std::make_shared<LocalHost>(hostSettings);
-        http = std::make_shared<LocalHostHttp>(server->host(), 5000);
-        host->SetLoginService(LocalHostHttp::LoginService(http));
-        JavaHost::Attach(host);
-
-        LoginConfig& login = SDKConfig::Instance().loginConfig;
-        login.isDebug = false;
-        login.customHost = server->host();
-        HeaderUtils::SetSigningKey(kKey);
-        engine::HttpClient::SetTransport(std::make_shared<engine::CurlTransport>());
-        engine::GameObject::Create(std::string(SDKGaming::kHostObjectName))->AddComponent<SDKGaming>();
-    }
-    void TearDown() override {
-        http->WaitIdle();
-        engine::HttpClient::SetTransport(nullptr);
-        FoundationTest::TearDown();
-        JavaHost::Attach(nullptr);
-        server->Stop();
-    }
-    static bool FramesUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kFrameLimit; ++i) {
-            if (done()) return true;
-            engine::Engine::Tick(1.f / 60.f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     void LogIn() {
         bool loggedIn = false;
         ZySDK::SDKInit([&loggedIn](const LoginInfo&) { loggedIn = true; }, nullptr, true);
@@ -95,10 +52,6 @@ protected:
         return last;
     }
 
-    std::atomic<std::int64_t> serverNow{foundationtest::kMar6Utc};
-    std::unique_ptr<rewardserver::RewardServer> server;
-    std::shared_ptr<LocalHost> host;
-    std::shared_ptr<LocalHostHttp> http;
     mutable std::vector<rewardserver::LoggedRequest> log_;
 };
 
