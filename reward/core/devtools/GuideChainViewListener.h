@@ -1,6 +1,7 @@
 #pragma once
 // The test panel's listener of the screens that lead on to another: it logs every step like
-// LoggingViewListener, and when the novice-task screen fails to open, the popup box opens instead.
+// LoggingViewListener; when the novice-task screen fails to open, the popup box opens instead, and
+// when the sign-in closes, the daily-task guide opens.
 #include <string>
 #include <string_view>
 

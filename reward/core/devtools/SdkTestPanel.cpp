@@ -26,15 +26,21 @@
 #include "reward/core/TimeMgr.h"
 #include "reward/core/TrackModel.h"
 #include "reward/core/ZySDK.h"
+#include "reward/core/devtools/GuideChainViewListener.h"
 #include "reward/core/devtools/LoggingViewListener.h"
 #include "reward/core/views/ZyToastView.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/core/ZyExtendsEntrance.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
+#include "reward/extensions/novice/NoviceTaskModel.h"
 #include "reward/features/boxes/BubbleModel.h"
 #include "reward/features/boxes/FloatModel.h"
 #include "reward/features/boxes/OfflineBoxModel.h"
 #include "reward/features/boxes/PopupBoxModel.h"
+#include "reward/features/rate/RateGuideModel.h"
 #include "reward/features/scratch/ScratchCardModel.h"
+#include "reward/features/signin/SignInModel.h"
 #include "reward/features/slot/SlotModel.h"
 #include "reward/features/turntable/TurntableModel.h"
 
@@ -228,6 +234,17 @@ void SdkTestPanel::OpenFloatBox() {
     FloatModel::Instance().Show(std::vector<engine::Vector3>{engine::Vector3{-4, 0, 0}}, nullptr);
 }
 void SdkTestPanel::OpenOfflineBox() { OfflineBoxModel::Instance().Show(nullptr); }
+
+void SdkTestPanel::InitExtends() {
+    for (ZyExtendsEntrance* entrance : engine::GameObject::FindObjectsOfType<ZyExtendsEntrance>()) entrance->FlushUI();
+    SignInModel::Instance().Show(std::make_shared<GuideChainViewListener>(std::string(GuideChainViewListener::kSignInName)));
+}
+void SdkTestPanel::OpenSignInView() { SignInModel::Instance().Show(false, nullptr); }
+void SdkTestPanel::OpenNoviceTask() {
+    NoviceTaskModel::Instance().Show(std::make_shared<GuideChainViewListener>(std::string(GuideChainViewListener::kNoviceTaskName)));
+}
+void SdkTestPanel::OpenNewcomerGuide() { ZyNewcomerWelfareModel::Instance().Show(Logging(kNewcomerWelfareName)); }
+void SdkTestPanel::OpenRateGuide() { RateGuideModel::OpenRateGuide(); }
 
 void SdkTestPanel::AddLevel() {
     UserScoreStore::AddNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::game_level, 1);

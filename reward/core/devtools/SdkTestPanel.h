@@ -101,6 +101,7 @@ public:
     static constexpr std::string_view kTurntableName = "Turntable";
     static constexpr std::string_view kScratchCardName = "ScratchCard";
     static constexpr std::string_view kPopupBoxName = "PopupBox";
+    static constexpr std::string_view kNewcomerWelfareName = "NewcomerWelfare";
     // The options of the language list, in the order of the country codes.
     static constexpr std::array<std::string_view, 15> kLanguageLabels{
         "NONE", "Russian", "Filipino", "Korean", "Malay", "Portuguese (BR)", "Japanese", "Thai",
@@ -137,6 +138,12 @@ public:
     void OpenBubbleBox();
     void OpenFloatBox();
     void OpenOfflineBox();
+    // Refreshes the extension entrances, then opens the sign-in, whose close leads to the daily-task guide.
+    void InitExtends();
+    void OpenSignInView();
+    void OpenNoviceTask();
+    void OpenNewcomerGuide();
+    void OpenRateGuide();
     void AddLevel();
     void AddCurrencyCoin();
     void Withdraw(std::size_t configIndex);

@@ -298,4 +298,29 @@ TEST_F(SdkTestPanelTest, ServiceButtonsCallTheirHostOperations) {
     }
 }
 
+TEST_F(SdkTestPanelTest, ScreenButtonsReachTheirScreensWithTheirListeners) {
+    auto* panel = Panel();
+    // Before a login every one of these screens refuses to open; its listener says so by name.
+    struct Case {
+        void (SdkTestPanel::*button)();
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {&SdkTestPanel::InitExtends, std::string(GuideChainViewListener::kSignInName) + ": OnFail"},
+        {&SdkTestPanel::OpenNoviceTask, std::string(GuideChainViewListener::kNoviceTaskName) + ": OnFail"},
+        {&SdkTestPanel::OpenNewcomerGuide, std::string(SdkTestPanel::kNewcomerWelfareName) + ": OnFail"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        (panel->*c.button)();
+        Frames(2);
+        EXPECT_TRUE(log.Contains(c.line)) << c.line;
+    }
+    // The rate guide asks for its configuration (refused before a login).
+    log.Clear();
+    panel->OpenRateGuide();
+    Frames(2);
+    EXPECT_TRUE(log.Contains("ZyRateView: rating configuration failed"));
+}
+
 }  // namespace
