@@ -107,3 +107,17 @@ void AdModel::OnAnswer(PlayState& play, std::string_view answer) {
     play.callbacks->erase(found);
     action();
 }
+
+AdModel::Callbacks AdModel::WatchedCallbacks(std::function<void()> failed, std::function<void(bool watched)> closed) {
+    auto watched = std::make_shared<bool>(false);
+    Callbacks callbacks;
+    callbacks[adCallbackType::loadShow] = [] {};
+    callbacks[adCallbackType::loadFail] = failed;
+    callbacks[adCallbackType::willShowFail] = failed;
+    callbacks[adCallbackType::playFinish] = [watched] { *watched = true; };
+    callbacks[adCallbackType::rewardFinish] = [watched] { *watched = true; };
+    callbacks[adCallbackType::close] = [watched, closed = std::move(closed)] {
+        if (closed) closed(*watched);
+    };
+    return callbacks;
+}

@@ -38,6 +38,11 @@ public:
     static void Play(std::string_view adPlacement, AdType adType, BannerType bannerType,
                      std::optional<Callbacks> callbacks);
 
+    // Callbacks of a rewarded play that pays only when watched: a play- or reward-finished answer
+    // before the close makes closed(true); a close without one closed(false); a load or show
+    // failure calls failed.
+    static Callbacks WatchedCallbacks(std::function<void()> failed, std::function<void(bool watched)> closed);
+
     static std::string_view Name(AdType type);
     static std::string_view Name(BannerType type);
     static std::string_view Name(adCallbackType type);

@@ -95,21 +95,14 @@ void ZyRewardView::EndFlow() {
 }
 
 void ZyRewardView::PlayRewarded(std::string_view placement, std::function<void()> paid) {
-    auto rewarded = std::make_shared<bool>(false);
-    auto end = [] { EndFlow(); };
-    AdModel::Callbacks callbacks;
-    callbacks[adCallbackType::loadFail] = end;
-    callbacks[adCallbackType::willShowFail] = end;
-    callbacks[adCallbackType::playFinish] = [rewarded] { *rewarded = true; };
-    callbacks[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
-    callbacks[adCallbackType::close] = [rewarded, paid = std::move(paid)] {
-        if (!*rewarded) {
+    AdModel::Callbacks callbacks = AdModel::WatchedCallbacks([] { EndFlow(); }, [paid = std::move(paid)](bool watched) {
+        if (!watched) {
             GameLog::Log(kSkippedLog);
             EndFlow();
             return;
         }
         paid();
-    };
+    });
     AdModel::Play(placement, AdType::reward, BannerType::size_smart, std::move(callbacks));
 }
 

@@ -70,20 +70,13 @@ void ZySettlementView::GetAward() {
     }
     isLockView = true;
     engine::Ref<ZySettlementView> self(this);
-    auto rewarded = std::make_shared<bool>(false);
     auto unlock = [self] {
         if (ZySettlementView* view = self.Get()) view->isLockView = false;
     };
-    AdModel::Callbacks callbacks;
-    callbacks[adCallbackType::loadShow] = [] {};
-    callbacks[adCallbackType::loadFail] = unlock;
-    callbacks[adCallbackType::willShowFail] = unlock;
-    callbacks[adCallbackType::playFinish] = [rewarded] { *rewarded = true; };
-    callbacks[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
-    callbacks[adCallbackType::close] = [self, rewarded, unlock] {
+    AdModel::Callbacks callbacks = AdModel::WatchedCallbacks(unlock, [self, unlock](bool watched) {
         ZySettlementView* view = self.Get();
         if (!view) return;
-        if (!*rewarded) {
+        if (!watched) {
             GameLog::Log(kSkippedLog);
             unlock();
             return;
@@ -106,7 +99,7 @@ void ZySettlementView::GetAward() {
                 }
                 shown->DoubleReqFail();
             });
-    };
+    });
     AdModel::Play(SceneTypeName(SettlementModel::sceneType), AdType::reward, BannerType::size_smart,
                   std::move(callbacks));
 }

@@ -74,26 +74,19 @@ void ZySlotView::Play() {
     }
     isLockView = true;
     engine::Ref<ZySlotView> self(this);
-    auto rewarded = std::make_shared<bool>(false);
     auto unlock = [self] {
         if (ZySlotView* view = self.Get()) view->isLockView = false;
     };
-    AdModel::Callbacks callbacks;
-    callbacks[adCallbackType::loadShow] = [] {};
-    callbacks[adCallbackType::loadFail] = unlock;
-    callbacks[adCallbackType::willShowFail] = unlock;
-    callbacks[adCallbackType::playFinish] = [rewarded] { *rewarded = true; };
-    callbacks[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
-    callbacks[adCallbackType::close] = [self, rewarded, unlock] {
+    AdModel::Callbacks callbacks = AdModel::WatchedCallbacks(unlock, [self, unlock](bool watched) {
         ZySlotView* view = self.Get();
         if (!view) return;
-        if (*rewarded) {
+        if (watched) {
             view->GameStart();
         } else {
             GameLog::Log(kSkippedLog);
             unlock();
         }
-    };
+    });
     AdModel::Play(kPlacement, AdType::reward, BannerType::size_smart, std::move(callbacks));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -199,6 +201,29 @@ TEST_F(AdModelTest, TheBannerCountsTheViewsThatHideIt) {
     EXPECT_EQ(AdModel::ShowBannerCount(), 1);
     EXPECT_EQ(host->calls.size(), calls);
     for (const auto& call : host->calls) EXPECT_TRUE(call.args.empty()) << call.method;
+}
+
+TEST(AdModelWatchedTest, OnlyAFinishedPlayBeforeTheCloseCountsAsWatched) {
+    struct Case {
+        std::vector<adCallbackType> answers;
+        int failures;
+        std::optional<bool> closedWatched;
+    };
+    const std::vector<Case> cases{
+        {{adCallbackType::loadShow, adCallbackType::playFinish, adCallbackType::close}, 0, true},
+        {{adCallbackType::rewardFinish, adCallbackType::close}, 0, true},
+        {{adCallbackType::loadShow, adCallbackType::close}, 0, false},
+        {{adCallbackType::loadFail}, 1, std::nullopt},
+        {{adCallbackType::willShowFail}, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        int failures = 0;
+        std::optional<bool> closed;
+        auto callbacks = AdModel::WatchedCallbacks([&failures] { ++failures; }, [&closed](bool watched) { closed = watched; });
+        for (adCallbackType answer : c.answers) callbacks.at(answer)();
+        EXPECT_EQ(failures, c.failures);
+        EXPECT_EQ(closed, c.closedWatched);
+    }
 }
 
 }  // namespace
