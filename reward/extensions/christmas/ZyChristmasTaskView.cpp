@@ -217,28 +217,19 @@ void ZyChristmasTaskView::ShakeClick() {
 void ZyChristmasTaskView::VideoClick() {
     SDKExtendsReport::Report(kUnlockEvent, std::nullopt);
     engine::Ref<ZyChristmasTaskView> self(this);
-    auto rewarded = std::make_shared<bool>(false);
     auto unlock = [self] {
         if (self) self->isLockView = false;
     };
-    AdModel::Callbacks callbacks{
-        {adCallbackType::loadShow, [] {}},
-        {adCallbackType::loadFail, unlock},
-        {adCallbackType::willShowFail, unlock},
-        {adCallbackType::playFinish, [rewarded] { *rewarded = true; }},
-        {adCallbackType::rewardFinish, [rewarded] { *rewarded = true; }},
-        {adCallbackType::close,
-         [self, rewarded] {
-             if (!self) return;
-             self->isLockView = false;
-             if (!*rewarded) return;
-             ZyChristmasTaskModel& model = ZyChristmasTaskModel::Instance();
-             if (!model.Config || self->currentIndex >= static_cast<int>(model.Config->Trees.size())) return;
-             model.SetHasShakeTimes(model.Config->Trees[static_cast<std::size_t>(self->currentIndex)].unlockLevel);
-             self->unlockIndex = self->currentIndex;
-             self->FlushUI();
-         }},
-    };
+    AdModel::Callbacks callbacks = AdModel::WatchedCallbacks(unlock, [self](bool watched) {
+        if (!self) return;
+        self->isLockView = false;
+        if (!watched) return;
+        ZyChristmasTaskModel& model = ZyChristmasTaskModel::Instance();
+        if (!model.Config || self->currentIndex >= static_cast<int>(model.Config->Trees.size())) return;
+        model.SetHasShakeTimes(model.Config->Trees[static_cast<std::size_t>(self->currentIndex)].unlockLevel);
+        self->unlockIndex = self->currentIndex;
+        self->FlushUI();
+    });
     AdModel::Play(kPlacement, AdType::reward, BannerType::size_smart, std::move(callbacks));
 }
 

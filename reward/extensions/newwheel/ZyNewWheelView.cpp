@@ -156,25 +156,16 @@ void ZyNewWheelView::PlayClick() {
     const auto& pellar = SDKConfig::Instance().loginConfig.pellarConfig;
     const AdType type = pellar && !pellar->rewardUnitId2.empty() ? AdType::reward2 : AdType::reward;
     engine::Ref<ZyNewWheelView> self(this);
-    auto rewarded = std::make_shared<bool>(false);
     auto unlock = [self] {
         if (self) self->isLockView = false;
     };
-    AdModel::Callbacks callbacks{
-        {adCallbackType::loadShow, [] {}},
-        {adCallbackType::loadFail, unlock},
-        {adCallbackType::willShowFail, unlock},
-        {adCallbackType::playFinish, [rewarded] { *rewarded = true; }},
-        {adCallbackType::rewardFinish, [rewarded] { *rewarded = true; }},
-        {adCallbackType::close,
-         [self, rewarded] {
-             if (!self) return;
-             if (*rewarded)
-                 self->GameStart();
-             else
-                 self->isLockView = false;
-         }},
-    };
+    AdModel::Callbacks callbacks = AdModel::WatchedCallbacks(unlock, [self](bool watched) {
+        if (!self) return;
+        if (watched)
+            self->GameStart();
+        else
+            self->isLockView = false;
+    });
     AdModel::Play(kPlacement, type, BannerType::size_smart, std::move(callbacks));
 }
 
