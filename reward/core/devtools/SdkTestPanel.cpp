@@ -38,6 +38,7 @@
 #include "reward/features/boxes/FloatModel.h"
 #include "reward/features/boxes/OfflineBoxModel.h"
 #include "reward/features/boxes/PopupBoxModel.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "reward/features/rate/RateGuideModel.h"
 #include "reward/features/scratch/ScratchCardModel.h"
 #include "reward/features/signin/SignInModel.h"
@@ -245,6 +246,8 @@ void SdkTestPanel::OpenNoviceTask() {
 }
 void SdkTestPanel::OpenNewcomerGuide() { ZyNewcomerWelfareModel::Instance().Show(Logging(kNewcomerWelfareName)); }
 void SdkTestPanel::OpenRateGuide() { RateGuideModel::OpenRateGuide(); }
+
+void SdkTestPanel::WithdrawPageBtn() { ZyLuckyDrawPhoneModel::Instance().Show(nullptr); }
 
 void SdkTestPanel::AddLevel() {
     UserScoreStore::AddNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::game_level, 1);

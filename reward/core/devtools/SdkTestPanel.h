@@ -144,6 +144,8 @@ public:
     void OpenNoviceTask();
     void OpenNewcomerGuide();
     void OpenRateGuide();
+    // Opens the lucky draw (no listener).
+    void WithdrawPageBtn();
     void AddLevel();
     void AddCurrencyCoin();
     void Withdraw(std::size_t configIndex);

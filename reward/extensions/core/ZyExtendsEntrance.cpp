@@ -12,6 +12,7 @@
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/ZySDKExtends.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
@@ -146,6 +147,10 @@ void ZyExtendsEntrance::OpenView() {
         case T::CurrencyMall:
             SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
             ZyCurrencyMallModel::Instance().Show(nullptr);
+            break;
+        case T::LuckyDrawPhone:
+            ZyLuckyDrawPhoneModel::Instance().Show(nullptr);
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
             break;
         case T::NewcomerWelfareTask:
             GameLog::Log(kNewcomerTaskLog);
