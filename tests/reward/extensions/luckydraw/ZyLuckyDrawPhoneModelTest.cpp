@@ -1,6 +1,7 @@
 // The lucky draw's rules without a page: the weighted pick, the activity and day resets and the
 // configuration reply.
 #include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
+#include "reward/extensions/luckydraw/LuckyDrawTaskItem.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 
@@ -179,6 +181,27 @@ TEST(ZyLuckyDrawConfig, TheActivityIsReadFromTheConfigTextAndTheAffiliateSwitchM
     bool wanted = false;
     EXPECT_FALSE(Model::ReadConfig(nlohmann::json::array(), out, wanted));
     EXPECT_FALSE(Model::ReadConfig(nlohmann::json{{"config", 4}}, out, wanted));
+}
+
+TEST(ZyLuckyDrawTaskColors, HtmlColoursReadAndAnythingElseIsLoggedAsWhite) {
+    struct Case {
+        const char* html;
+        engine::Color color;
+        bool logged;
+    };
+    for (const Case& c : std::vector<Case>{{"#FF0000", {1, 0, 0, 1}, false},
+                                           {"#00ff0080", {0, 1, 0, 128 / 255.f}, false},
+                                           {"red", engine::Color::white(), true},
+                                           {"#12345", engine::Color::white(), true},
+                                           {"#GG0000", engine::Color::white(), true}}) {
+        SCOPED_TRACE(c.html);
+        engine::LogCapture log;
+        const engine::Color color = LuckyDrawTaskItem::String2Color(c.html);
+        EXPECT_FLOAT_EQ(color.r, c.color.r);
+        EXPECT_FLOAT_EQ(color.g, c.color.g);
+        EXPECT_FLOAT_EQ(color.a, c.color.a);
+        EXPECT_EQ(log.Contains(std::string(LuckyDrawTaskItem::kBadColorLog)), c.logged);
+    }
 }
 
 }  // namespace

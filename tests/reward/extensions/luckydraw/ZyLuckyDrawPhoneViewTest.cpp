@@ -10,9 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
+#include "reward/core/MediaLoader.h"
 #include "reward/core/RewardNetTest.h"
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/views/SDKUIManager.h"
@@ -93,8 +95,11 @@ protected:
 };
 
 TEST_F(ZyLuckyDrawPhoneViewTest, AKeySpinDrawsTheWeightedEntryAndPaysItsPrizeAtTheStop) {
+    engine::LogCapture log;
     ZyLuckyDrawPhoneView* view = Open();
     ASSERT_NE(view, nullptr);
+    // Entries without an icon address keep the template's picture; no picture is looked up.
+    EXPECT_FALSE(log.Contains(std::string(MediaLoader::kUnsafeName)));
     EXPECT_EQ(Reports(E::lucky_draw_page_show).size(), 1u);
     EXPECT_EQ(view->keyTxt->text(), "1");
     EXPECT_EQ(M().title1, "Phone X");
@@ -342,6 +347,18 @@ TEST_F(ZyLuckyDrawPhoneViewTest, TheFirstVisitGuideWalksThroughTheFreeSpinTheTip
     view = Open(true);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->isGuideing);
+}
+
+TEST_F(ZyLuckyDrawPhoneViewTest, TheGuidedSpinWithoutSpinsLeftKeepsTheDailyCountAtZero) {
+    M().SetEveryDayDrawCount(0);
+    ZyLuckyDrawPhoneView* view = Open(true);
+    ASSERT_NE(view, nullptr);
+    view->OnNextGuide(view->guideButton.Get());
+    view->OnDrawClick();
+    EXPECT_TRUE(view->toast->activeSelf());
+    EXPECT_EQ(view->drawIndex, 5);
+    EXPECT_EQ(M().EveryDayDrawCount(), 0);
+    EXPECT_EQ(M().keyCount(), 0);
 }
 
 TEST_F(ZyLuckyDrawPhoneViewTest, OpeningOnTheOverDayRestartsTheActivityAndTheRulesShowItsDays) {
