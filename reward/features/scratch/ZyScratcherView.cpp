@@ -45,10 +45,12 @@ void ZyScratcherView::Awake() {
         close->onClick.AddListener([self] {
             if (ZyScratcherView* view = self.Get()) view->CloseView(true);
         });
-    if (engine::Button* video = videoBtn.Get())
+    if (ButtonCustom* video = videoBtn.Get()) {
+        video->isOpenClickScale = true;
         video->onClick.AddListener([self] {
             if (ZyScratcherView* view = self.Get()) view->VedioClick();
         });
+    }
     if (ScratcherCard* card = currentCard.Get()) currentCardPos = card->transform()->localPosition();
     if (ScratcherCard* card = nextCard.Get()) nextCardPos = card->transform()->localPosition();
     Layout();
