@@ -64,10 +64,12 @@ void ZyNewWheelView::Start() {
         backBtn->transform()->SetLocalScale({0, 0, 1});
         engine::ScaleTo(backBtn->transform(), 1.f, kBackGrow).SetDelay(kBackDelay);
     }
-    if (playBtn)
+    if (playBtn) {
+        playBtn->isOpenClickScale = true;
         playBtn->onClick.AddListener([self] {
             if (self) self->PlayClick();
         });
+    }
     if (recordBtn)
         recordBtn->onClick.AddListener([self] {
             if (self) self->OnRecordClick();

@@ -22,6 +22,7 @@
 #include "reward/extensions/core/ExtendsView.h"
 #include "reward/extensions/newwheel/ZyNewWheelItem.h"
 #include "reward/extensions/newwheel/ZyNewWheelModel.h"
+#include "reward/core/views/ButtonCustom.h"
 
 class ZyNewWheelView : public ExtendsView {
     ENGINE_COMPONENT(ZyNewWheelView, ExtendsView)
@@ -51,7 +52,7 @@ public:
     static constexpr int kUnlimitedRound = 999;
 
     engine::Ref<engine::Button> backBtn;
-    engine::Ref<engine::Button> playBtn;
+    engine::Ref<ButtonCustom> playBtn;
     engine::Ref<engine::GameObject> videoObj;
     engine::Ref<engine::GameObject> itemOri;
     engine::Ref<engine::Transform> itemParent;
