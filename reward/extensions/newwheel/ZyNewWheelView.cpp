@@ -19,6 +19,7 @@
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/SDKReport.h"
 #include "reward/core/views/ViewModel.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/core/FrameConst.h"
 #include "reward/features/guides/ZyGuideView_NewWheel.h"
@@ -311,4 +312,11 @@ void ZyNewWheelView::OnRecordClick() {
         ZyCreditCardView::ShowView();
         return;
     }
+    ZyBonusPoolRecordModel& records = ZyBonusPoolRecordModel::Instance();
+    if (!withdrawRecord) {
+        records.Show(ZyWithdrawType::new_lucky_wheel);
+        return;
+    }
+    // The kept reply is shown once; the next press fetches the wheel's own records.
+    records.Show(std::exchange(withdrawRecord, std::nullopt).value(), nullptr);
 }

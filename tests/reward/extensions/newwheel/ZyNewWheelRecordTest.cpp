@@ -106,6 +106,27 @@ TEST_F(ZyNewWheelRecordTest, TheRecordButtonIsPointedAtOnceAWithdrawalWasPaidOut
     EXPECT_FALSE(view->withdrawRecordGuideHand->activeSelf());
 }
 
+TEST_F(ZyNewWheelRecordTest, TheRecordPageShowsTheKeptRecordsOnceThenTheWheelsOwn) {
+    ScriptRecords(Records("2"));
+    ZyNewWheelView* view = OpenWheel();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->withdrawRecord.has_value());
+    const std::size_t asked = SentTo(RecordsUrl());
+    view->OnRecordClick();
+    Frames(1);
+    EXPECT_EQ(SentTo(RecordsUrl()), asked);  // the kept reply, no new request
+    EXPECT_NE(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::DailyBonusRecord), nullptr);
+    EXPECT_FALSE(view->withdrawRecord.has_value());
+    SDKUIManager::Instance().DestroyView(ExtendsSceneType::DailyBonusRecord);
+    Frames(1);
+
+    view->OnRecordClick();
+    Frames(2);
+    EXPECT_EQ(SentTo(RecordsUrl()), asked + 1);
+    EXPECT_EQ(LastRecordBody(), ZyWithdrawUtils::RecordBody(std::vector<ZyWithdrawType>{ZyWithdrawType::new_lucky_wheel}));
+    EXPECT_NE(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::DailyBonusRecord), nullptr);
+}
+
 TEST_F(ZyNewWheelRecordTest, TheCreditCardCurrencyInAnyCaseOpensTheCardPage) {
     engine::Prefs::SetInt(ZyNewWheelView::kRecordGuideKey, 1);
     ScriptRecords(Records(""));
