@@ -9,6 +9,7 @@
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/RewardNetTest.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/extensions/core/ZyExtendsEntrance.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/features/popups/ZyRewardView.h"
 
@@ -49,6 +50,18 @@ protected:
     static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 };
 
+TEST_F(ZyGuessColorViewTest, ItsEntranceReportsTheClickAndOpensThePage) {
+    ScriptGame(R"({"freeTimes":1})", R"({"rewardType":0})");
+    engine::GameObject* button = engine::GameObject::Create("Entrance");
+    button->AddComponent<engine::Button>();
+    button->AddComponent<ZyExtendsEntrance>()->sceneType = ExtendsSceneType::GuessColor;
+    Frames(1);
+    button->GetComponent<engine::Button>()->Press();
+    Frames(3);
+    EXPECT_EQ(Reports("Guess_Color_entrance_click").size(), 1u);
+    EXPECT_NE(View(), nullptr);
+}
+
 TEST_F(ZyGuessColorViewTest, FreePlaysGoWithoutAdvertsThenEachPlayNeedsAWatchedOne) {
     ScriptGame(R"({"freeTimes":2,"playTimes":1})", R"({"rewardType":0,"result":2})");
     ZyGuessColorView* view = Open();
@@ -72,6 +85,11 @@ TEST_F(ZyGuessColorViewTest, FreePlaysGoWithoutAdvertsThenEachPlayNeedsAWatchedO
     Frames(2);
     EXPECT_EQ(Plays(), 1u);
     EXPECT_FALSE(view->isLockView);
+
+    view->Choose(3);
+    Answer("loadFail");
+    EXPECT_FALSE(view->isLockView);
+    EXPECT_EQ(Plays(), 1u);
 
     view->Choose(3);
     Answer("rewardFinish");

@@ -9,6 +9,7 @@
 #include "reward/core/EnterSDKConfigManager.h"
 #include "reward/core/RewardNetTest.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/extensions/core/ZyExtendsEntrance.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/features/withdraw/ZyCreditCardView.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
@@ -68,6 +69,18 @@ protected:
         return view ? view->GetComponent<ZyNewWheelView>() : nullptr;
     }
 };
+
+TEST_F(ZyNewWheelRecordTest, TheWheelsEntranceReportsTheClickAndOpensIt) {
+    ScriptRecords(Records(""));
+    engine::GameObject* button = engine::GameObject::Create("Entrance");
+    button->AddComponent<engine::Button>();
+    button->AddComponent<ZyExtendsEntrance>()->sceneType = ExtendsSceneType::NewLuckyWheel;
+    Frames(1);
+    button->GetComponent<engine::Button>()->Press();
+    Frames(3);
+    EXPECT_EQ(Reports("NewWheel_entrance_click").size(), 1u);
+    EXPECT_NE(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::NewLuckyWheel), nullptr);
+}
 
 TEST_F(ZyNewWheelRecordTest, TheRecordButtonIsPointedAtOnceAWithdrawalWasPaidOutUntilItIsPressed) {
     struct Case {
