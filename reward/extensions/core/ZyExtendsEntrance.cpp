@@ -12,8 +12,10 @@
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/ZySDKExtends.h"
+#include "reward/extensions/guesscolor/ZyGuessColorModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/extensions/newwheel/ZyNewWheelModel.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
 ENGINE_REGISTER_COMPONENT(ZyExtendsEntrance)
@@ -149,6 +151,14 @@ void ZyExtendsEntrance::OpenView() {
             break;
         case T::NewcomerWelfareTask:
             GameLog::Log(kNewcomerTaskLog);
+            break;
+        case T::NewLuckyWheel:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyNewWheelModel::Instance().Show(nullptr);
+            break;
+        case T::GuessColor:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyGuessColorModel::Instance().Show(nullptr);
             break;
         default:
             // The other features' entrances report their click; their models open them.
