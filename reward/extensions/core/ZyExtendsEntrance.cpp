@@ -13,6 +13,9 @@
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/ZySDKExtends.h"
 #include "reward/extensions/guesscolor/ZyGuessColorModel.h"
+#include "reward/extensions/invite/InviteTaskModel.h"
+#include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/extensions/newwheel/ZyNewWheelModel.h"
@@ -131,6 +134,15 @@ void ZyExtendsEntrance::OpenView() {
     switch (sceneType) {
         case T::InviteTask:
             SDKExtendsReport::TrackInviteEntranceClick();
+            InviteTaskModel::Instance().Show(nullptr);
+            break;
+        case T::FriendRebate:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyFriendRebateModel::Instance().Show(nullptr);
+            break;
+        case T::OldInvited:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyOldInvitedModel::Instance().Show(nullptr);
             break;
         case T::PointsMall:
             SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
