@@ -33,6 +33,10 @@ void ZyGuideView_NewWheel::Start() {
     StartCoroutine(InvokeLater(kStartOperation, kStartDelay));
 }
 
+void ZyGuideView_NewWheel::Update() {
+    if (wheelView.IsSet() && !wheelView) Destroy();
+}
+
 engine::Routine ZyGuideView_NewWheel::InvokeLater(std::string_view name, float seconds) {
     co_await engine::WaitForSeconds{seconds};
     InvokeOperation(name);

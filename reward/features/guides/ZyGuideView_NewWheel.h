@@ -52,6 +52,9 @@ public:
     bool InvokeOperation(std::string_view name);
 
     void Start() override;
+    // A wheel closed under the guide takes the guide along (unfinished): the mask would else block
+    // the game with nothing left to press.
+    void Update() override;
 
 private:
     engine::Routine InvokeLater(std::string_view name, float seconds);

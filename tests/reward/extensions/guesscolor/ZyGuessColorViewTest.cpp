@@ -97,7 +97,7 @@ TEST_F(ZyGuessColorViewTest, FreePlaysGoWithoutAdvertsThenEachPlayNeedsAWatchedO
     Answer("close");
     Frames(2);
     EXPECT_EQ(Plays(), 2u);
-    EXPECT_EQ(nlohmann::json::parse(fake->Sent().back().body)["data"]["index"], 3);
+    EXPECT_EQ(nlohmann::json::parse(fake->Sent().back().body)["data"][std::string(ZyGuessColorModel::kChoiceKey)], 3);
 }
 
 TEST_F(ZyGuessColorViewTest, AFailedPlayIsRetriedOnTheSameButtonWithoutAnAdvert) {

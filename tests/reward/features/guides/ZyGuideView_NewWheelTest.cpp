@@ -153,6 +153,14 @@ TEST_F(ZyGuideView_NewWheelTest, AWheelClosedBeforeTheFirstStepTakesItsGuideAlon
     EXPECT_TRUE(guide->InvokeOperation(ZyGuideView_NewWheel::kRefreshOperation));
     EXPECT_FALSE(guide->InvokeOperation("NoSuchStep"));
     EXPECT_FALSE(guide->isBreakClick);  // neither ran a step
+
+    // Closed under the pointing step, whose taps are blocked: the guide goes too.
+    Frames(7);
+    ASSERT_TRUE(guide->isBreakClick);
+    SDKUIManager::Instance().DestroyView(ExtendsSceneType::NewLuckyWheel);
+    Frames(2);
+    EXPECT_EQ(Guide(), nullptr);
+    EXPECT_EQ(engine::Prefs::GetInt(ZyGuideView_NewWheel::kDoneKey, 0), 0);
 }
 
 TEST_F(ZyGuideView_NewWheelTest, APlayerWithCashPaysTheSpinWithAnAdvert) {
