@@ -7,6 +7,7 @@
 #include "reward/core/FrameConst.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKLanguageManager.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
@@ -127,6 +128,7 @@ void ZyOldInvitedView::RecordBtnOnClick() {
         ZyCreditCardView::ShowView();
         return;
     }
+    ZyBonusPoolRecordModel::Instance().Show(ZyWithdrawType::old_invited);
 }
 
 void ZyOldInvitedView::InvitedBtnOnClick() {
