@@ -6,7 +6,9 @@
 #include <type_traits>
 
 #include "engine/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "reward/core/PlatformUtil.h"
 #include "reward/extensions/core/ZyExtendsEntrance.h"
 #include "reward/extensions/invite/InviteViewTest.h"
 #include "reward/extensions/invite/ZyFriendRebateModel.h"
@@ -162,6 +164,27 @@ TEST_F(ZyInviteTaskViewTest, TheGenericEntrancesOpenTheInvitationPages) {
         EXPECT_EQ(Reports(c.clicked).size(), 1u);
         EXPECT_EQ(SentTo(Url(c.path)), 1u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyInviteTaskViewTest, TheInviteGuideRaisesTheInviteButtonUntilTheButtonIsPressed) {
+    ZyInviteTaskView* view = Open(Invite(5, 1, 0, 1));
+    ASSERT_NE(view, nullptr);
+    view->StartGuide();
+    EXPECT_TRUE(view->guideView->activeSelf());
+    EXPECT_EQ(view->guideTarget.Get(), view->inviteBtn->gameObject());
+    const auto* canvas = view->inviteBtn->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, view->GetComponent<engine::Canvas>()->sortingOrder + 1);
+    view->inviteBtn->Press();
+    EXPECT_FALSE(view->isGuideing);
+    EXPECT_FALSE(view->guideView->activeSelf());
+    EXPECT_FALSE(canvas->overrideSorting);
+    EXPECT_EQ(CountOf(PlatformUtilAndroid::kInviteMethod), 1u);  // the share starts all the same
 }
 
 }  // namespace
