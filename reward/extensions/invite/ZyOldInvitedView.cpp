@@ -79,7 +79,7 @@ void ZyOldInvitedView::Start() { ZyGuideView_OldInvited::ShowView(this); }
 void ZyOldInvitedView::Init() {
     const OldInvitedConfig& c = InvitedRebate;
     SetText(InvitationCountTxt,
-            ExtendsFormat::Format(Localised(kInvitationCountKey),
+            ExtendsFormat::Format(Localised(kRewardCountKey),
                                   {std::string(kNumberOpening) + std::to_string(c.rewardInviteNum) + std::string(kNumberClosing)}));
     SetText(Get, Localised(kGetKey) + std::string(kSeparator));
     SetText(FriendRewardTxt, Money(c.amount));
