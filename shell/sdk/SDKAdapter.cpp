@@ -401,7 +401,6 @@ void SDKAdapter::Withdraw(int sysCodeIdx) {
 void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
                         std::function<void()> fail) {
     struct Outcome {
-        bool watched = false;
         bool settled = false;
         std::function<void()> success;
         std::function<void()> fail;
@@ -415,8 +414,9 @@ void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::functi
     auto outcome = std::make_shared<Outcome>();
     outcome->success = std::move(success);
     outcome->fail = std::move(fail);
-    AdModel::Callbacks callbacks;
-    callbacks[adCallbackType::loadShow] = [] {};
+    // Only an advert reported as watched pays; the close ends the play either way.
+    AdModel::Callbacks callbacks = AdModel::WatchedCallbacks([outcome] { outcome->Finish(false); },
+                                                             [outcome](bool watched) { outcome->Finish(watched); });
     callbacks[adCallbackType::loadFail] = [adType, outcome] {
         if (adType == AdType::reward && !outcome->settled) {
             const std::string text = LocaleManager::t(kAdLoadFailKey, "", "", "");
@@ -427,10 +427,5 @@ void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::functi
         }
         outcome->Finish(false);
     };
-    callbacks[adCallbackType::willShowFail] = [outcome] { outcome->Finish(false); };
-    // Only an advert reported as watched pays; the close ends the play either way.
-    callbacks[adCallbackType::playFinish] = [outcome] { outcome->watched = true; };
-    callbacks[adCallbackType::rewardFinish] = [outcome] { outcome->watched = true; };
-    callbacks[adCallbackType::close] = [outcome] { outcome->Finish(outcome->watched); };
     AdModel::Play(adPlacement, adType, BannerType::size_smart, std::move(callbacks));
 }
