@@ -227,6 +227,10 @@ TEST_F(ZyIntegralWallViewTest, AScoreClaimShowsTheRewardAndACashClaimFliesIntoTh
     EXPECT_EQ(page->CanWithdrawTxt->text(), "Available: R$1.50");
     EXPECT_TRUE(page->withdrawBtn->interactable);
     EXPECT_EQ(Reports(SDKExtendsReportEvent::Integral_Wall_withdraw_show).size(), shown + 1);
+    page->withdrawBtn->Press();  // the wall's balance goes into the withdrawal
+    EXPECT_EQ(Reports(SDKExtendsReportEvent::Integral_Wall_withdraw_click).size(), 1u);
+    EXPECT_TRUE(SDKUIManager::Instance().GetCommonView(SceneCommonType::Withdraw) ||
+                SDKUIManager::Instance().GetCommonView(SceneCommonType::Withdraw_BRL));
 }
 
 TEST_F(ZyIntegralWallViewTest, AFailedClaimReloadsTheWall) {
