@@ -15,6 +15,7 @@
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
+#include "reward/extensions/offerwall/ZyIntegralWallModel.h"
 
 ENGINE_REGISTER_COMPONENT(ZyNewcomerWelfareTaskView)
 
@@ -184,9 +185,11 @@ void ZyNewcomerWelfareTaskView::TabClick(int index) {
 
 void ZyNewcomerWelfareTaskView::GoBtnClick(int row) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return;
-    // The offer wall (install) and the invitation pages (invite) open after the close once those
-    // features are there.
-    if (UserScoreStore::IsTaskTypeCode(rows[static_cast<std::size_t>(row)].gameCode)) CloseView();
+    // The invitation pages (invite) open after the close once that feature is there.
+    const std::string& code = rows[static_cast<std::size_t>(row)].gameCode;
+    if (!UserScoreStore::IsTaskTypeCode(code)) return;
+    CloseView();
+    if (code == UserScoreStore::kInstallCode) ZyIntegralWallModel::Instance().Show(ZyIntegralWallModel::Listener());
 }
 
 void ZyNewcomerWelfareTaskView::GetBtnClick(int row) {
