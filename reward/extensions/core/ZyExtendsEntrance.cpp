@@ -11,16 +11,24 @@
 #include "engine/ui/Button.h"
 #include "engine/world/Animation.h"
 #include "foundation/util/GameLog.h"
-#include "reward/extensions/core/SDKExtendsReport.h"
-#include "reward/extensions/core/SDKExtendsReportEvent.h"
-#include "reward/extensions/core/ZySDKExtends.h"
-#include "reward/extensions/mall/ZyCurrencyMallModel.h"
-#include "reward/extensions/mall/ZyPointsMallModel.h"
-#include "reward/extensions/offerwall/ZyIntegralWallModel.h"
 #include "reward/core/MediaLoader.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/TimeUtil.h"
 #include "reward/core/ZySDK.h"
+#include "reward/extensions/core/SDKExtendsReport.h"
+#include "reward/extensions/core/SDKExtendsReportEvent.h"
+#include "reward/extensions/core/ZySDKExtends.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolModel.h"
+#include "reward/extensions/dailytask/DailyTaskModel.h"
+#include "reward/extensions/guesscolor/ZyGuessColorModel.h"
+#include "reward/extensions/invite/InviteTaskModel.h"
+#include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
+#include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
+#include "reward/extensions/newwheel/ZyNewWheelModel.h"
+#include "reward/extensions/offerwall/ZyIntegralWallModel.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
 ENGINE_REGISTER_COMPONENT(ZyExtendsEntrance)
@@ -137,6 +145,23 @@ void ZyExtendsEntrance::OpenView() {
     switch (sceneType) {
         case T::InviteTask:
             SDKExtendsReport::TrackInviteEntranceClick();
+            InviteTaskModel::Instance().Show(nullptr);
+            break;
+        case T::DailyTask:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            DailyTaskModel::Instance().Show(nullptr);
+            break;
+        case T::FriendRebate:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyFriendRebateModel::Instance().Show(nullptr);
+            break;
+        case T::OldInvited:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyOldInvitedModel::Instance().Show(nullptr);
+            break;
+        case T::BonusPool:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyBonusPoolModel::Instance().Show(nullptr);
             break;
         case T::PointsMall:
             SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
@@ -158,6 +183,15 @@ void ZyExtendsEntrance::OpenView() {
             break;
         case T::NewcomerWelfareTask:
             GameLog::Log(kNewcomerTaskLog);
+            ZyNewcomerWelfareTaskModel::Instance().Show(nullptr);
+            break;
+        case T::NewLuckyWheel:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyNewWheelModel::Instance().Show(nullptr);
+            break;
+        case T::GuessColor:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyGuessColorModel::Instance().Show(nullptr);
             break;
         default:
             // The other features' entrances report their click; their models open them.

@@ -77,4 +77,5 @@ public:
     static void Sign(std::function<void(int, bool)> success);
     // The mall page of the last successful ReqStar, if any.
     const ZyWithdrawPage* Page() const { return std::any_cast<ZyWithdrawPage>(&commonData); }
+    ZyWithdrawPage* Page() { return std::any_cast<ZyWithdrawPage>(&commonData); }
 };

@@ -39,6 +39,7 @@ public:
     void ReqAdRebateInfo(std::function<void(std::optional<ZyWithdrawPage>)> finish);
     void Sign(std::function<void(int, bool)> success);
     const ZyWithdrawPage* Page() const { return std::any_cast<ZyWithdrawPage>(&commonData); }
+    ZyWithdrawPage* Page() { return std::any_cast<ZyWithdrawPage>(&commonData); }
 
     // The success step of a cash-out of amount: the page loses the money and its points (amount x
     // rate). False (nothing changed) while the page's rate is not above 0.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -87,6 +88,39 @@ TEST_F(ZyExtendsEntranceTest, AClickReportsAndOpensTheMall) {
     EXPECT_EQ(Reports("Current_Mall_entrance_click").size(), 1u);
     Frames(2);
     EXPECT_EQ(SentTo(FrameConst::ServerHost() + std::string(ZyCurrencyMallModel::kPagePath)), 1u);
+}
+
+TEST_F(ZyExtendsEntranceTest, EveryFeatureWithAModelOpensItFromItsEntrance) {
+    struct Case {
+        T scene;
+        int GameScenesMap::*field;
+        const char* clicked;
+    };
+    const std::vector<Case> cases{
+        {T::InviteTask, &GameScenesMap::invitation, "invite_entrance_click"},
+        {T::DailyTask, &GameScenesMap::daily_task, "daily_task_entrance_click"},
+        {T::FriendRebate, &GameScenesMap::invitation_ad_rebate, "friend_rebate_entrance_click"},
+        {T::BonusPool, &GameScenesMap::bonus_pool, "bonus_pool_entrance_click"},
+        {T::NewcomerWelfareTask, &GameScenesMap::newcomer_task, nullptr},
+        {T::NewLuckyWheel, &GameScenesMap::new_lucky_wheel, "NewWheel_entrance_click"},
+        {T::GuessColor, &GameScenesMap::guess_color, "Guess_Color_entrance_click"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ExtendsSceneTypeName(c.scene));
+        On(c.field);
+        fake->ClearSent();
+        ZyExtendsEntrance* entrance = Make(c.scene);
+        Frames(1);
+        entrance->OpenView();
+        Frames(2);
+        // The model's own request went out: it was asked to open.
+        EXPECT_GE(fake->Sent().size(), 1u);
+        if (c.clicked) {
+            EXPECT_EQ(Reports(c.clicked).size(), 1u);
+        }
+        engine::Destroy(entrance->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(ZyExtendsEntranceTest, ThePointsMallGlowsOncePerInstallAfterTheNewUserCashOutWasPaid) {

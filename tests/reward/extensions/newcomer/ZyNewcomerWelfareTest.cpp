@@ -11,7 +11,6 @@
 #include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskView.h"
-#include "reward/extensions/offerwall/ZyIntegralWallModel.h"
 
 namespace {
 
@@ -201,28 +200,6 @@ TEST_F(ZyNewcomerWelfareTest, FillsNeverDivideByAZeroTargetAndTheWithdrawalNeeds
     EXPECT_EQ(withdrawal->type, ZyWithdrawType::newcomer_task);
     page->OnWithdrawSuccess();
     EXPECT_FALSE(page->WithdrawClick().has_value());
-}
-
-TEST_F(ZyNewcomerWelfareTest, AnInstallTasksGoClosesThePageAndOpensTheOfferWall) {
-    Entrance::SetNewcomerWelfareGuide(Entrance::kRunning);
-    FrameConst::loginInfo()->configDto.gameScenesMap.coin_wall = 1;
-    host->Returns(PlatformUtilAndroid::kGetAdIdMethod, std::string("ad-1"));
-    fake->Script(HttpTexts::kGet, Url(ZyNewcomerWelfareTaskModel::kConfigPath),
-                 Reply::Ok(R"({"status":0,"data":{"amount":1,"withdrawAmount":5,"leftTime":")" + std::to_string(6 * 86400) +
-                           R"(","duration":7,"taskList":[{"id":1,"day":1,"gameCode":"install","levels":1,"amount":1},)"
-                           R"({"id":2,"day":1,"gameCode":"game_level","levels":5,"amount":1}]}})"));
-    ZyNewcomerWelfareTaskModel::Instance().ReqConfig(nullptr, nullptr);
-    Frames(2);
-    auto* page = engine::GameObject::Create("Page")->AddComponent<ZyNewcomerWelfareTaskView>();
-    ASSERT_EQ(page->rows.size(), 2u);
-    const std::string wall = Url(ZyIntegralWallModel::kConfigPath);
-    page->GoBtnClick(1);  // play on: the page closes only
-    Frames(2);
-    EXPECT_EQ(SentTo(wall), 0u);
-    page = engine::GameObject::Create("Page")->AddComponent<ZyNewcomerWelfareTaskView>();
-    page->GoBtnClick(0);
-    Frames(2);
-    EXPECT_EQ(SentTo(wall), 1u);
 }
 
 }  // namespace

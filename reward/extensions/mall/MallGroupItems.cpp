@@ -1,0 +1,108 @@
+#include "reward/extensions/mall/MallGroupItems.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/Log.h"
+#include "reward/core/DoubleExtensions.h"
+#include "reward/core/FrameConst.h"
+#include "reward/core/MediaLoader.h"
+
+ENGINE_REGISTER_COMPONENT(BaseMallTaskGroupItem)
+ENGINE_REGISTER_COMPONENT(CardGroupItem)
+ENGINE_REGISTER_COMPONENT(GoodsGroupItem)
+ENGINE_REGISTER_COMPONENT(MoneyGroupItem)
+
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (auto* t = text.Get()) t->SetText(std::move(value));
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& ref, bool shown) {
+    if (auto* target = ref.Get()) {
+        if constexpr (std::is_same_v<T, engine::GameObject>) {
+            target->SetActive(shown);
+        } else {
+            target->gameObject()->SetActive(shown);
+        }
+    }
+}
+
+bool HexDigits(std::string_view digits, std::uint32_t& value) {
+    if (digits.empty()) return false;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    return error == std::errc() && end == digits.data() + digits.size();
+}
+
+}  // namespace
+
+void BaseMallTaskGroupItem::Awake() {
+    engine::Ref<BaseMallTaskGroupItem> self(this);
+    if (auto* button = bg.Get())
+        button->onClick.AddListener([self] {
+            BaseMallTaskGroupItem* cell = self.Get();
+            if (!cell || !cell->clickAction) return;
+            // A copy: the action may make the mall lay its cells out again.
+            auto action = cell->clickAction;
+            action();
+        });
+}
+
+void BaseMallTaskGroupItem::Init(std::function<void()> action) {
+    clickAction = std::move(action);
+    InitData();
+}
+
+void BaseMallTaskGroupItem::ButtonState(bool isMySelf) { SetShown(select, isMySelf); }
+
+engine::Color BaseMallTaskGroupItem::String2Color(std::string_view text) {
+    std::uint32_t value = 0;
+    const std::string_view digits = text.empty() || text.front() != '#' ? std::string_view() : text.substr(1);
+    if (!HexDigits(digits, value) || (digits.size() != 3 && digits.size() != 6 && digits.size() != 8)) {
+        engine::Log::Error(std::string(kBadColourLog) + std::string(text));
+        return engine::Color{0, 0, 0, 0};
+    }
+    auto channel = [](std::uint32_t v) { return static_cast<float>(v) / 255.f; };
+    if (digits.size() == 3) {
+        auto wide = [](std::uint32_t nibble) { return nibble * 17; };
+        return {channel(wide((value >> 8) & 0xF)), channel(wide((value >> 4) & 0xF)), channel(wide(value & 0xF)), 1};
+    }
+    if (digits.size() == 6) value = (value << 8) | 0xFF;
+    return {channel((value >> 24) & 0xFF), channel((value >> 16) & 0xFF), channel((value >> 8) & 0xFF),
+            channel(value & 0xFF)};
+}
+
+std::string BaseMallTaskGroupItem::CashText(double amount) {
+    const auto& login = FrameConst::loginInfo();
+    return (login ? login->accountDto.symbol : std::string()) + DoubleExtensions::ToCurrencyString(amount, true);
+}
+
+void CardGroupItem::InitData() {
+    SetText(cash, CashText(data.amount));
+    engine::Image* picture = icon.Get();
+    if (!picture) return;
+    picture->sprite = loadSprite;
+    MediaLoader::SetImage(data.image, picture, std::string_view(), nullptr);
+}
+
+void GoodsGroupItem::InitData() {
+    CardGroupItem::InitData();
+    SetText(name, data.title);
+}
+
+int MoneyGroupItem::Left(const WithdrawItems& item) { return std::max(0, item.maxWithdrawTimes - item.withdrawTimes); }
+
+void MoneyGroupItem::InitData() {
+    const bool newUser = data.resetType == kNewUserReset;
+    SetShown(newRewardBg, newUser);
+    SetShown(normalRewardBg, !newUser);
+    SetShown(des1, newUser);
+    SetShown(des, !newUser);
+    SetShown(count, !newUser);
+    const int left = Left(data);
+    SetText(count, std::to_string(left));
+    if (auto* text = count.Get()) text->color = left < 1 ? String2Color(kNoneLeftColour) : countColour;
+    SetText(cash, CashText(data.amount));
+}
