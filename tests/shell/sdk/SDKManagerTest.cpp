@@ -20,6 +20,7 @@
 #include "reward/core/PlatformUtil.h"
 #include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/invite/ZyOldInvitedView.h"
 #include "reward/extensions/mall/ZyCreditCardEntrance.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 #include "shell/sdk/ExtendsViewListener.h"
@@ -395,6 +396,25 @@ TEST_F(SDKManagerGamePanelTest, AShownCreditCardEntranceStartsItsGiftInsteadOfTh
     EXPECT_EQ(PlayerData::I().CreditGuide(), 1);
     EXPECT_EQ(PlayerData::I().DiamondGuide(), 0);
     EXPECT_NE(util->GetCurGuide(), SDKManager::kCashGuide);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerSpinTest, TheFifthSpinRefreshesTheOldInvitedEntranceBeforeGuidingToIt) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.Balance = 1;  // the old-invited rebate switched off
+    FrameConst::loginInfo() = info;
+    PlayerData::I().SetGuide(1);
+    PlayerData::I().SetMergeCount(4);
+    engine::GameObject* entrance = engine::GameObject::CreateWith<engine::RectTransform>("OldInvited");
+    entrance->AddComponent<ZyOldInvitedEntrance>();
+    sdk->invitationAdEntrance = entrance;
+    sdk->OnSpinFinish(true);
+    EXPECT_FALSE(entrance->activeSelf());
+    EXPECT_FALSE(util->GetCurGuide().has_value());
+    EXPECT_EQ(PlayerData::I().Guide(), 3);
 }
 
 }  // namespace
