@@ -20,6 +20,8 @@
 #include "reward/core/PlatformUtil.h"
 #include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/core/DoubleExtensions.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolEntrance.h"
 #include "reward/extensions/invite/ZyOldInvitedView.h"
 #include "reward/extensions/mall/ZyCreditCardEntrance.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
@@ -415,6 +417,29 @@ TEST_F(SDKManagerSpinTest, TheFifthSpinRefreshesTheOldInvitedEntranceBeforeGuidi
     EXPECT_FALSE(entrance->activeSelf());
     EXPECT_FALSE(util->GetCurGuide().has_value());
     EXPECT_EQ(PlayerData::I().Guide(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerGamePanelTest, OnceLoggedInTheBonusEntranceShowsTheLastBonusWhenTheGamePageInitialises) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.Balance = 1;
+    info.configDto.gameScenesMap.bonus_pool = 1;
+    LogIn(info);
+    SDKAdapter::DiamondUpdate(1.5, 0.25);
+    engine::GameObject* root = UiChild(host->gameObject(), "GameE");
+    engine::GameObject* bonus = UiChild(root, SDKManager::kBonusNode);
+    bonus->AddComponent<engine::Button>();
+    auto* entrance = bonus->AddComponent<ZyBonusPoolEntrance>();
+    entrance->bonusTxt = UiChild(bonus, "Amount")->AddComponent<engine::Text>();
+    entrance->bonusTxt->SetText("x");
+    PanelModule::Ptr module = PanelManager::GetPanel("GameE", root);
+    sdk->OnInitGame(*module, PanelValue());
+    EXPECT_EQ(sdk->mBonus.Get(), bonus);
+    EXPECT_TRUE(bonus->activeSelf());
+    EXPECT_EQ(entrance->bonusTxt->text(), DoubleExtensions::ToCurrencyString(0.25, true));
 }
 
 }  // namespace
