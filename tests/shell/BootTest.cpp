@@ -119,7 +119,7 @@ TEST_F(BootTest, TheHomePageOpensTheGamePageAtTheEndOfItsFrameWithTheBlocksBound
     SDKManager* sdk = SDKManager::Instance();
     ASSERT_NE(sdk, nullptr);
     EXPECT_TRUE(sdk->mBonus && sdk->dailyBonusEntrance && sdk->mNewcomer && sdk->christmasEntrance &&
-                sdk->creditCardEntrance);
+                sdk->invitationAdEntrance && sdk->creditCardEntrance);
 
     // The menu button opens and closes the settings.
     engine::GameObject* game = PanelGame::Instance()->module->root.Get();
