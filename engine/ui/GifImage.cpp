@@ -17,10 +17,11 @@ ENGINE_REGISTER_COMPONENT(GifImage)
 
 Routine GifImage::Load(std::string url) {
     loadEnded_ = false;
+    const std::uint64_t load = ++loads_;
     Ref<GifImage> self(this);
     const HttpResponse response = co_await HttpClient::Send(HttpRequest::Get(url), this);
     GifImage* image = self.Get();
-    if (!image) co_return;
+    if (!image || image->loads_ != load) co_return;
     image->loadEnded_ = true;
     if (!response.Succeeded()) {
         const std::string reason = response.HasError() ? response.error : std::to_string(response.status);

@@ -2,6 +2,7 @@
 // Plays an animated GIF in the raw image of its object: each frame's picture for its delay, in a
 // loop. Load fetches the file from a web address and plays it; a download or decode failure leaves
 // the raw image as it was and logs the reason. Frames advance on unscaled time (seconds).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ public:
     ENGINE_FIELDS()
 
     // Downloads url and plays it; finishes when the GIF plays or the load failed. Started with
-    // StartCoroutine on a behaviour that outlives the load (usually the caller).
+    // StartCoroutine on a behaviour that outlives the load (usually the caller). A later load wins:
+    // an earlier one that ends after it changes nothing.
     Routine Load(std::string url);
     // Plays decoded frames from the first.
     void Play(std::shared_ptr<const GifAnimation> animation);
@@ -48,6 +50,7 @@ private:
     int frame_ = 0;
     float shown_ = 0.f;
     bool loadEnded_ = false;
+    std::uint64_t loads_ = 0;
 };
 
 }  // namespace engine

@@ -254,7 +254,7 @@ namespace {
 
 void Take(std::string_view path, const std::string& prdid, int taskId, std::function<void()> success,
           std::function<void()> fail, std::function<void(const nlohmann::json&)> paid) {
-    const std::string body = NetUtils::DataBody({{std::string(ZyIntegralWallItem::kProductKey), prdid},
+    const std::string body = NetUtils::DataBody({{std::string(ZyIntegralWallItem::kClaimProductKey), prdid},
                                                  {std::string(ZyIntegralWallItem::kTaskKey), taskId}});
     NetUtils::Run(NetUtils::SendPostRequest(
         FrameConst::ServerHost() + std::string(path), body,
@@ -290,7 +290,7 @@ void ZyIntegralWallItem::OnCoinTake(const std::string& prdid, int taskId, std::f
 void ZyIntegralWallItem::OnPointTake(const std::string& prdid, int taskId, std::function<void()> success,
                                      std::function<void()> fail) {
     Take(kPointTakePath, prdid, taskId, std::move(success), std::move(fail), [](const nlohmann::json& data) {
-        const double added = ReplyNumbers::NumberOf(data, kAddedKey, 0);
+        const double added = ReplyNumbers::NumberOf(data, kScoreAddedKey, 0);
         const double score = ReplyNumbers::NumberOf(data, kScoreKey, 0);
         if (added > 0) UserScoreStore::UpdateScore(score);
         ZyRewardView::ShowView(added, 0, false, "");

@@ -57,14 +57,16 @@ public:
     static constexpr std::string_view kLinkParam5 = "&media_source=";
     static constexpr std::string_view kLinkParam6 = "&prdid=";
     static constexpr std::string_view kLinkLog = "ZyIntegralWallItem: opening a partner game ";
-    static constexpr std::string_view kCoinTakePath = "integral/coin/take";
-    static constexpr std::string_view kPointTakePath = "integral/point/take";
+    static constexpr std::string_view kCoinTakePath = "offerwall/claim/cash";
+    static constexpr std::string_view kPointTakePath = "offerwall/claim/score";
     static constexpr std::string_view kProductKey = "prdId";
+    static constexpr std::string_view kClaimProductKey = "prdid";
     static constexpr std::string_view kTaskKey = "taskId";
     static constexpr std::string_view kStatusKey = "status";
     static constexpr std::string_view kEntranceKey = "entrance";
     static constexpr std::string_view kAddedKey = "addAmount";
     static constexpr std::string_view kBalanceKey = "amount";
+    static constexpr std::string_view kScoreAddedKey = "addCoin";
     static constexpr std::string_view kScoreKey = "coin";
     static constexpr std::string_view kClaimFailedLog = "ZyIntegralWallItem: claim refused: ";
     static constexpr std::string_view kAdPlacement = "IntegralWall";

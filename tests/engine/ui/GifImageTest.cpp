@@ -85,4 +85,18 @@ TEST_F(GifImageTest, AFailedOrUnreadableLoadLeavesTheImageAndSaysWhy) {
     }
 }
 
+TEST_F(GifImageTest, ALaterLoadWinsOverAnEarlierOneThatEndsAfterIt) {
+    const auto bytes = mediatest::Fixture("frames-4x4.gif");
+    const std::string picture(bytes.begin(), bytes.end());
+    const std::string late = "https://cdn.example.com/late.gif";
+    fake->Script(HttpTexts::kGet, late, FakeHttpTransport::Reply::Ok(picture).AfterFrames(5));
+    fake->Script(HttpTexts::kGet, kUrl, FakeHttpTransport::Reply::Status(404));
+    gif->StartCoroutine(gif->Load(late));
+    gif->StartCoroutine(gif->Load(kUrl));
+    Frames(10);
+    EXPECT_TRUE(gif->LoadEnded());
+    EXPECT_FALSE(gif->IsPlaying());  // the older picture does not come back
+    EXPECT_FALSE(raw->hasTexture());
+}
+
 }  // namespace

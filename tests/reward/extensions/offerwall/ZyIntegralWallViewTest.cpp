@@ -60,6 +60,12 @@ protected:
         RewardNetTest::TearDown();
     }
     static std::string Url(std::string_view path) { return FrameConst::ServerHost() + std::string(path); }
+    // Requests sent to exactly that address (the claim addresses extend the wall's).
+    std::size_t SentExactly(const std::string& url) const {
+        std::size_t count = 0;
+        for (const auto& request : fake->Sent()) count += request.url == url ? 1 : 0;
+        return count;
+    }
     void Wall(json data) {
         wall = json{{"status", 0}, {"data", data}}.dump();
         Script(HttpTexts::kPost, Url(ZyIntegralWallModel::kConfigPath), Reply::Ok(wall));
@@ -165,7 +171,7 @@ TEST_F(ZyIntegralWallViewTest, AnAdvertClosedWithoutRewardClaimsNothingAndLetsTh
     engine::Engine::SetApplicationFocus(false);
     engine::Engine::SetApplicationFocus(true);
     Frames(2);
-    EXPECT_EQ(SentTo(Url(ZyIntegralWallModel::kConfigPath)), 0u);
+    EXPECT_EQ(SentExactly(Url(ZyIntegralWallModel::kConfigPath)), 0u);
     gaming->SDKCallBack(advert + "|close");  // closed before any reward
     EXPECT_FALSE(page->watchAd);
     Frames(2);
@@ -173,17 +179,17 @@ TEST_F(ZyIntegralWallViewTest, AnAdvertClosedWithoutRewardClaimsNothingAndLetsTh
     engine::Engine::SetApplicationFocus(false);
     engine::Engine::SetApplicationFocus(true);
     Frames(2);
-    EXPECT_EQ(SentTo(Url(ZyIntegralWallModel::kConfigPath)), 1u);
+    EXPECT_EQ(SentExactly(Url(ZyIntegralWallModel::kConfigPath)), 1u);
 
     // Watched: the claim follows the close.
-    ScriptClaim(ZyIntegralWallItem::kPointTakePath, {{"addAmount", 0}, {"coin", 9}});
+    ScriptClaim(ZyIntegralWallItem::kPointTakePath, {{"addCoin", 0}, {"coin", 9}});
     ButtonOf(Rows()[0], 0)->Press();
     const std::string watched = host->LastId();
     gaming->SDKCallBack(watched + "|rewardFinish");
     gaming->SDKCallBack(watched + "|close");
     Frames(2);
     EXPECT_EQ(SentTo(claimUrl), 1u);
-    EXPECT_EQ(json::parse(fake->Sent().back().body), (json{{"data", {{"prdId", "a"}, {"taskId", 7}}}}));
+    EXPECT_EQ(json::parse(fake->Sent().back().body), (json{{"data", {{"prdid", "a"}, {"taskId", 7}}}}));
 }
 
 TEST_F(ZyIntegralWallViewTest, AScoreClaimShowsTheRewardAndACashClaimFliesIntoTheBalance) {
@@ -191,7 +197,7 @@ TEST_F(ZyIntegralWallViewTest, AScoreClaimShowsTheRewardAndACashClaimFliesIntoTh
     UserScoreStore::scoreListener().Subscribe([&scores](double coin, double bonus) { scores.emplace_back(coin, bonus); });
     Wall({{"withdrawItems", {Game("a", 1, {Task(1, "level", 5, 5), Task(2, "level", 5, 5)})}}});
     ASSERT_NE(Open(), nullptr);
-    ScriptClaim(ZyIntegralWallItem::kPointTakePath, {{"addAmount", "0"}, {"coin", "12.5"}});
+    ScriptClaim(ZyIntegralWallItem::kPointTakePath, {{"addCoin", "0"}, {"coin", "12.5"}});
     engine::GameObject* row = Rows()[0];
     ButtonOf(row, 0)->Press();
     Frames(2);
@@ -201,7 +207,7 @@ TEST_F(ZyIntegralWallViewTest, AScoreClaimShowsTheRewardAndACashClaimFliesIntoTh
     EXPECT_EQ(TextOf(Line(row, 0), "Button/Label"), "Done");
     EXPECT_EQ(Reports(SDKExtendsReportEvent::Integral_Wall_item_claim),
               (std::vector<json>{{{"prdId", "a"}, {"taskId", "1"}}}));
-    ScriptClaim(ZyIntegralWallItem::kPointTakePath, {{"addAmount", 2}, {"coin", 14.5}});
+    ScriptClaim(ZyIntegralWallItem::kPointTakePath, {{"addCoin", 2}, {"coin", 14.5}});
     ButtonOf(row, 1)->Press();
     Frames(2);
     ASSERT_EQ(scores.size(), 1u);
@@ -243,7 +249,7 @@ TEST_F(ZyIntegralWallViewTest, AFailedClaimReloadsTheWall) {
     ButtonOf(Rows()[0], 0)->Press();
     Frames(3);
     EXPECT_TRUE(log.Contains(ZyIntegralWallItem::kClaimFailedLog));
-    EXPECT_EQ(SentTo(Url(ZyIntegralWallModel::kConfigPath)), 1u);
+    EXPECT_EQ(SentExactly(Url(ZyIntegralWallModel::kConfigPath)), 1u);
     EXPECT_EQ(TextOf(Line(Rows()[0], 0), "Button/Label"), "Claim");
 }
 
