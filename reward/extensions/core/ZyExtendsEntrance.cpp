@@ -18,6 +18,7 @@
 #include "reward/extensions/invite/InviteTaskModel.h"
 #include "reward/extensions/invite/ZyFriendRebateModel.h"
 #include "reward/extensions/invite/ZyOldInvitedModel.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
@@ -173,6 +174,10 @@ void ZyExtendsEntrance::OpenView() {
         case T::CurrencyMall:
             SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
             ZyCurrencyMallModel::Instance().Show(nullptr);
+            break;
+        case T::LuckyDrawPhone:
+            ZyLuckyDrawPhoneModel::Instance().Show(nullptr);
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
             break;
         case T::NewcomerWelfareTask:
             GameLog::Log(kNewcomerTaskLog);

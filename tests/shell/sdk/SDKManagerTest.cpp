@@ -378,3 +378,23 @@ TEST_F(SDKManagerSpinTest, TheCreditCardGuideFollowsItsGiftOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SDKManagerGamePanelTest, AShownCreditCardEntranceStartsItsGiftInsteadOfTheCashGuide) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.Balance = 1;
+    FrameConst::loginInfo() = info;
+    engine::GameObject* root = UiChild(host->gameObject(), "GameD");
+    engine::GameObject* button = UiChild(root, SDKManager::kCashButtonNode);
+    button->AddComponent<engine::Button>();
+    UiChild(button, "Cash")->AddComponent<engine::Text>();
+    UiChild(root, SDKManager::kCreditCardNode)->AddComponent<engine::Button>();
+    PanelModule::Ptr module = PanelManager::GetPanel("GameD", root);
+    sdk->OnInitGame(*module, PanelValue());
+    EXPECT_EQ(PlayerData::I().CreditGuide(), 1);
+    EXPECT_EQ(PlayerData::I().DiamondGuide(), 0);
+    EXPECT_NE(util->GetCurGuide(), SDKManager::kCashGuide);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/world/Animation.h"
 #include "reward/core/RewardNetTest.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
@@ -75,14 +76,27 @@ TEST_F(ZyExtendsEntranceTest, AnEntranceShowsAndReportsOnlyWhileItsFeatureIsOn) 
     }
 }
 
-TEST_F(ZyExtendsEntranceTest, AClickReportsAndOpensTheMall) {
-    On(&GameScenesMap::custom_withdraw);
-    ZyExtendsEntrance* entrance = Make(T::CurrencyMall);
-    Frames(1);
-    entrance->GetComponent<engine::Button>()->onClick.Invoke();
-    EXPECT_EQ(Reports("Current_Mall_entrance_click").size(), 1u);
-    Frames(2);
-    EXPECT_EQ(SentTo(FrameConst::ServerHost() + std::string(ZyCurrencyMallModel::kPagePath)), 1u);
+TEST_F(ZyExtendsEntranceTest, AClickReportsAndOpensTheMallOrTheLuckyDraw) {
+    struct Case {
+        T type;
+        int GameScenesMap::*flag;
+        const char* clicked;
+        std::string request;
+    };
+    for (const Case& c :
+         std::vector<Case>{{T::CurrencyMall, &GameScenesMap::custom_withdraw, "Current_Mall_entrance_click",
+                            FrameConst::ServerHost() + std::string(ZyCurrencyMallModel::kPagePath)},
+                           {T::LuckyDrawPhone, &GameScenesMap::lucky_draw, "lucky_draw_entrance_click",
+                            FrameConst::ServerHost() + std::string(ZyLuckyDrawPhoneModel::kConfigPath)}}) {
+        SCOPED_TRACE(c.clicked);
+        On(c.flag);
+        ZyExtendsEntrance* entrance = Make(c.type);
+        Frames(1);
+        entrance->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(Reports(c.clicked).size(), 1u);
+        Frames(2);
+        EXPECT_EQ(SentTo(c.request), 1u);
+    }
 }
 
 TEST_F(ZyExtendsEntranceTest, EveryFeatureWithAModelOpensItFromItsEntrance) {
