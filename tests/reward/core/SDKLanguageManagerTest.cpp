@@ -66,7 +66,8 @@ TEST_F(SDKLanguageManagerTest, TheRewardScreensLabelsHaveATextInEveryMarket) {
     const std::string_view keys[] = {ZyNewWheelView::kTimesLabelKey, ZySlotView::kSpinsKey,
                                      ZyScratcherView::kLimitTipKey,  ZyScratcherView::kVideoTipKey,
                                      ZySignInView::kDayFormatKey,    ZySignInView::kClaimedKey,
-                                     ZySignInView::kTimeoutKey,      ZyRateView::kThanksKey};
+                                     ZySignInView::kTimeoutKey,      ZyRateView::kThanksKey,
+                                     ZySignInView::kTitleKey,        ZySignInView::kTipKey};
     for (std::int32_t country = 0; !ECountryCodeName(static_cast<ECountryCode>(country)).empty(); ++country) {
         SDKLanguageManager::Ins().ChangeLanguages(country);
         for (std::string_view key : keys)
