@@ -103,6 +103,11 @@ TEST_F(ZyAnswerShippedPageTest, TheShippedAnswerPageOpensFilledAndItsButtonsWork
     EXPECT_TRUE(SDKUIManager::Instance().IsShow(ExtendsSceneType::Answer));
     auto* mail = answer->transform()->Find(ZyAnswerView::kMailTextName)->gameObject()->GetComponent<engine::Text>();
     EXPECT_EQ(mail->text(), ZyQuestionViewModel::kPayoutSupportAddress);
+    auto text = [answer](std::string_view name) {
+        return answer->transform()->Find(name)->gameObject()->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(ZyAnswerView::kQuestionTextName), "Can I change my e-mail?");
+    EXPECT_FALSE(text(ZyAnswerView::kDesTextName).empty());
     auto button = [answer](std::string_view name) {
         return answer->transform()->Find(name)->gameObject()->GetComponent<engine::Button>();
     };
