@@ -119,7 +119,8 @@ TEST_F(BootTest, TheHomePageOpensTheGamePageAtTheEndOfItsFrameWithTheBlocksBound
     SDKManager* sdk = SDKManager::Instance();
     ASSERT_NE(sdk, nullptr);
     EXPECT_TRUE(sdk->mBonus && sdk->dailyBonusEntrance && sdk->mNewcomer && sdk->christmasEntrance &&
-                sdk->invitationAdEntrance && sdk->creditCardEntrance);
+                sdk->invitationAdEntrance && sdk->creditCardEntrance && sdk->luckyDrawEntrance &&
+                sdk->integralWallEntrance);
 
     // The menu button opens and closes the settings.
     engine::GameObject* game = PanelGame::Instance()->module->root.Get();
