@@ -9,7 +9,6 @@
 #include "reward/core/AdModel.h"
 #include "reward/core/DoubleExtensions.h"
 #include "reward/core/FrameConst.h"
-#include "reward/core/HeaderUtils.h"
 #include "reward/core/MediaLoader.h"
 #include "reward/core/NetUtils.h"
 #include "reward/core/PlatformUtil.h"
@@ -63,7 +62,7 @@ std::string ZyIntegralWallItem::AttributionLink(const ZyIntegralItem& game, std:
     const std::string product = SafeLink::Encode(prdid);
     if (game.oneLinkUrl.find(kLinkMarker) != std::string::npos) {
         return game.oneLinkUrl + std::string(kLinkParam1) +
-               HeaderUtils::UrlEncode(std::string(kLinkTextA) + std::string(inviteCode) + std::string(kLinkTextB)) +
+               SafeLink::Encode(std::string(kLinkTextA) + std::string(inviteCode) + std::string(kLinkTextB)) +
                std::string(kLinkParam2) + media + std::string(kLinkParam3) + product;
     }
     return game.oneLinkUrl + std::string(kLinkParam4) + SafeLink::Encode(inviteCode) + std::string(kLinkParam5) + media +

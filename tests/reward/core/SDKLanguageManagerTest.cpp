@@ -6,6 +6,8 @@
 #include "engine/Prefs.h"
 #include "engine/input/Device.h"
 #include "reward/extensions/newwheel/ZyNewWheelView.h"
+#include "reward/extensions/invite/ZyFriendRebateRankView.h"
+#include "reward/extensions/mall/ZyQuestionViewModel.h"
 #include "reward/features/rate/ZyRateView.h"
 #include "reward/features/scratch/ZyScratcherView.h"
 #include "reward/features/signin/ZySignInView.h"
@@ -67,7 +69,10 @@ TEST_F(SDKLanguageManagerTest, TheRewardScreensLabelsHaveATextInEveryMarket) {
                                      ZyScratcherView::kLimitTipKey,  ZyScratcherView::kVideoTipKey,
                                      ZySignInView::kDayFormatKey,    ZySignInView::kClaimedKey,
                                      ZySignInView::kTimeoutKey,      ZyRateView::kThanksKey,
-                                     ZySignInView::kTitleKey,        ZySignInView::kTipKey};
+                                     ZySignInView::kTitleKey,        ZySignInView::kTipKey,
+                                     ZyFriendRebateRankView::kHeaderRankKey, ZyFriendRebateRankView::kHeaderNameKey,
+                                     ZyFriendRebateRankView::kHeaderCountKey, ZyQuestionViewModel::kMailBodyKey,
+                                     ZyQuestionViewModel::kDailyLimitKey};
     for (std::int32_t country = 0; !ECountryCodeName(static_cast<ECountryCode>(country)).empty(); ++country) {
         SDKLanguageManager::Ins().ChangeLanguages(country);
         for (std::string_view key : keys)

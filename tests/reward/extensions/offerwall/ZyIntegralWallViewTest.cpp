@@ -305,6 +305,9 @@ TEST_F(ZyIntegralWallViewTest, APartnerGameOpensWithAnEncodedLinkThatIsNeverLogg
     game.oneLinkUrl = "https://partner.onelink.me/x";
     EXPECT_EQ(ZyIntegralWallItem::AttributionLink(game, "INV42", "10001"),
               "https://partner.onelink.me/x?af_sub1=invite_code%3DINV42&pid=wall%20src&af_sub2=10001");
+    // A space or bracket of the code never reaches the link as it is.
+    EXPECT_EQ(ZyIntegralWallItem::AttributionLink(game, "IN V(1)", "10001"),
+              "https://partner.onelink.me/x?af_sub1=invite_code%3DIN%20V%281%29&pid=wall%20src&af_sub2=10001");
     game.oneLinkUrl = "https://partner.example.com/a";
     EXPECT_EQ(ZyIntegralWallItem::AttributionLink(game, "IN&V", "10001"),
               "https://partner.example.com/a&invite_code=IN%26V&media_source=wall%20src&prdid=10001");
