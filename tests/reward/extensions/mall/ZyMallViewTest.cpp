@@ -375,3 +375,23 @@ TEST_F(ZyMallViewTest, TheModelsShowOpensTheirMallScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, TheRulesSupportAndPayeeButtonsOpenTheirShippedPages) {
+    ZyPointsMallView* view = OpenPoints(CashPage({Item(1, 1), Item(7, 3, 2)}));
+    ASSERT_NE(view, nullptr);
+    view->question->onClick.Invoke();
+    view->sendEmailBtn->onClick.Invoke();
+    view->TapsBtnClick(PointsMallEnum::GiftCard);
+    view->ConvertBtnClick();
+    Frames(1);
+    for (ExtendsSceneType page : {ExtendsSceneType::PointsMallRule, ExtendsSceneType::Question,
+                                  ExtendsSceneType::ConfirmInformation}) {
+        SCOPED_TRACE(ExtendsSceneTypeName(page));
+        EXPECT_TRUE(SDKUIManager::Instance().IsShow(page));
+    }
+    EXPECT_EQ(Reports(SDKExtendsReportEvent::Points_Mall_rule_click).size(), 1u);
+}
+
+}  // namespace
