@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kRefusedUrl = "OpenURL refused (only http and https addresses open): ";
 constexpr const char* kOpenerFailed = "OpenURL: the desktop opener could not be started for ";
+constexpr const char* kLengthOpen = " (";
+constexpr const char* kLengthClose = " characters)";
 constexpr std::string_view kHttp = "http://";
 constexpr std::string_view kHttps = "https://";
 
@@ -34,6 +36,28 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// Addresses can carry invite codes and account ids in their paths and queries: a log line shows the
+// scheme and host only (no user part), and the length of the whole.
+std::string ForLog(std::string_view url) {
+    std::string shown;
+    const std::size_t scheme = url.find("://");
+    if (scheme != std::string_view::npos && scheme > 0 && scheme <= 16) {
+        std::string_view rest = url.substr(scheme + 3);
+        rest = rest.substr(0, rest.find_first_of("/?#"));
+        const std::size_t user = rest.rfind('@');
+        if (user != std::string_view::npos) rest = rest.substr(user + 1);
+        const auto printable = [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u > 0x20 && u < 0x7f;
+        };
+        if (std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(scheme), printable) &&
+            std::all_of(rest.begin(), rest.end(), printable)) {
+            shown = std::string(url.substr(0, scheme + 3)) + std::string(rest);
+        }
+    }
+    return shown + kLengthOpen + std::to_string(url.size()) + kLengthClose;
+}
+
 }  // namespace
 
 bool DesktopSystemBackend::OpenURL(const std::string& url) {
@@ -43,7 +67,7 @@ bool DesktopSystemBackend::OpenURL(const std::string& url) {
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, opener_.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        Log::Warning(std::string(kOpenerFailed) + url);
+        Log::Warning(std::string(kOpenerFailed) + ForLog(url));
         return false;
     }
     // The opener hands over to the browser and exits later; it is collected by a later reap.
@@ -90,7 +114,7 @@ bool Application::IsWebAddress(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsWebAddress(url)) {
-        Log::Warning(std::string(kRefusedUrl) + std::string(url));
+        Log::Warning(std::string(kRefusedUrl) + ForLog(url));
         return false;
     }
     return Backend().OpenURL(std::string(url));

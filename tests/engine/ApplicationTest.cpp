@@ -43,6 +43,22 @@ TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 8u);
 }
 
+TEST_F(ApplicationTest, LogLinesShowTheSchemeAndHostOnly) {
+    LogCapture log;
+    EXPECT_FALSE(Application::OpenURL("intent://user:secret@shop.example.com/invite?code=ABC123"));
+    EXPECT_FALSE(Application::OpenURL("javascript:alert('code=XYZ789')"));
+    EXPECT_TRUE(log.Contains("intent://shop.example.com (", LogLevel::Warning));
+    for (const LogEntry& entry : log.Entries()) {
+        for (const char* hidden : {"ABC123", "secret", "invite", "XYZ789", "alert"}) {
+            EXPECT_EQ(entry.message.find(hidden), std::string::npos) << entry.message;
+        }
+    }
+    DesktopSystemBackend failing("/nonexistent/opener");
+    EXPECT_FALSE(failing.OpenURL("https://example.org/path?token=T0KEN"));
+    EXPECT_TRUE(log.Contains("https://example.org (", LogLevel::Warning));
+    EXPECT_FALSE(log.Contains("T0KEN"));
+}
+
 TEST_F(ApplicationTest, ClipboardAndReachabilityComeFromTheBackend) {
     Application::SetClipboard("code-42");
     EXPECT_EQ(Application::GetClipboard(), "code-42");

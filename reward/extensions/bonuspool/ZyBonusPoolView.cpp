@@ -12,9 +12,12 @@
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/views/ZyToastView.h"
 #include "reward/extensions/bonuspool/ZyBonusPoolModel.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
 #include "reward/extensions/bonuspool/ZyBonusPoolRuleModel.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
+#include "reward/features/withdraw/ZyCreditCardView.h"
+#include "reward/features/withdraw/ZyWithdrawView.h"
 
 ENGINE_REGISTER_COMPONENT(ZyBonusPoolView)
 
@@ -128,5 +131,9 @@ void ZyBonusPoolView::OnTipsClick() {
 }
 
 void ZyBonusPoolView::OnRecordClick() {
-    // The record page waits for the withdrawal records of the cash-out flow.
+    // Credit-card withdrawals land in the virtual card, whose page lists them.
+    if (ZyWithdrawView::AccountCurrency() == ZyWithdrawView::kCreditCardCurrency)
+        ZyCreditCardView::ShowView();
+    else
+        ZyBonusPoolRecordModel::Instance().Show(nullptr);
 }

@@ -11,11 +11,14 @@
 #include "reward/core/FrameConst.h"
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/views/ZyToastView.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/novice/NoviceTaskModel.h"
+#include "reward/features/withdraw/ZyCreditCardView.h"
+#include "reward/features/withdraw/ZyWithdrawView.h"
 
 ENGINE_REGISTER_COMPONENT(ZyDailyBonusView)
 
@@ -89,7 +92,7 @@ void ZyDailyBonusView::Start() {
             });
     };
     bind(noThanksBtn, [](ZyDailyBonusView& v) { v.CloseView(true); });
-    bind(recordBtn, [](ZyDailyBonusView&) {});  // the records wait for the cash-out flow's record pages
+    bind(recordBtn, [](ZyDailyBonusView& v) { v.OnRecordClick(); });
     bind(withdrawBtn, [](ZyDailyBonusView& v) { v.OnWithdrawClick(); });
     bind(noNoviceThanksBtn, [](ZyDailyBonusView& v) { v.CloseView(true); });
     bind(noviceWithdrawBtn, [](ZyDailyBonusView& v) { v.OnNoviceWithdrawClick(); });
@@ -197,6 +200,14 @@ void ZyDailyBonusView::OnNoviceWithdrawSuccess() {
     SDKExtendsReport::Report(SDKExtendsReportEvent::novice_task_withdraw_success, std::nullopt);
     SDKExtendsAttrReport::Report(SDKExtendsReportAttrEvent::novice_task_withdraw_success, std::nullopt);
     if (configModel.envelopeVideo == 1) PlayAfterwards(kNovicePlacement);
+}
+
+void ZyDailyBonusView::OnRecordClick() {
+    // Credit-card withdrawals land in the virtual card, whose page lists them.
+    if (ZyWithdrawView::AccountCurrency() == ZyWithdrawView::kCreditCardCurrency)
+        ZyCreditCardView::ShowView();
+    else
+        ZyBonusPoolRecordModel::Instance().ShowDailyBonus();
 }
 
 void ZyDailyBonusView::OnNoThanksBtnClick() {

@@ -70,6 +70,8 @@ public:
     // The coin envelope is credited here; a cash envelope answers the withdrawal to start.
     std::optional<ZyWithdrawInfo> OnNoviceWithdrawClick();
     void OnNoviceWithdrawSuccess();
+    // The daily-bonus records, or the virtual card's page for the credit-card currency.
+    void OnRecordClick();
     void OnNoThanksBtnClick();
     void CloseView(bool isClickQuit);
 
