@@ -7,6 +7,7 @@
 #include "reward/core/FrameConst.h"
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/views/ZyToastView.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
@@ -256,6 +257,13 @@ void ZyPointsMallView::OnRecordClick() {
         engine::Prefs::SetInt(kRecordHandKey, 1);
         SetShown(withdrawRecordGuideHand, false);
     }
+    if (_withdrawRecord) {
+        ZyInvitationAdWithdrawRecord record = std::move(*_withdrawRecord);
+        _withdrawRecord.reset();
+        ZyBonusPoolRecordModel::Instance().Show(std::move(record), nullptr);
+        return;
+    }
+    ZyBonusPoolRecordModel::Instance().Show({ZyWithdrawType::new_user_envelope, ZyWithdrawType::ad_rebate});
 }
 
 void ZyPointsMallView::OnCreditCardClick() {

@@ -11,6 +11,7 @@
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/mall/MallViewTestWorld.h"
 #include "reward/extensions/mall/ZyConfirmInformationModel.h"
+#include "reward/extensions/mall/ZyCurrencyMallRecordView.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
 namespace {
@@ -346,11 +347,41 @@ TEST_F(ZyMallViewTest, APaidRecordShowsTheRecordHandsUntilTheRecordButtonIsPress
     view->recordBtn->onClick.Invoke();
     EXPECT_FALSE(view->withdrawRecordGuideHand->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt(ZyPointsMallView::kRecordHandKey, 0), 1);
+    // The record fetched for the hands opens the record page as it is.
+    Frames(2);
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(ExtendsSceneType::DailyBonusRecord));
+    EXPECT_EQ(SentTo(records), 1u);
+    EXPECT_FALSE(view->_withdrawRecord);
+    SDKUIManager::Instance().DestroyView(ExtendsSceneType::DailyBonusRecord);
     view->CloseView();
     Frames(2);
-    OpenPoints(CashPage({Item(1, 1)}));
+    view = OpenPoints(CashPage({Item(1, 1)}));
     Frames(3);
-    EXPECT_EQ(SentTo(records), 1u);  // asked no more
+    EXPECT_EQ(SentTo(records), 1u);  // the hands ask no more
+    view->recordBtn->onClick.Invoke();  // now the page asks for both kinds of records
+    Frames(3);
+    ASSERT_EQ(SentTo(records), 2u);
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(ExtendsSceneType::DailyBonusRecord));
+    const auto body = nlohmann::json::parse(fake->Sent().back().body);
+    EXPECT_NE(body.dump().find("ad_rebate"), std::string::npos);
+    EXPECT_NE(body.dump().find("new_user_envelope"), std::string::npos);
+}
+
+TEST_F(ZyMallViewTest, TheCurrencyMallsRecordsOpenOnTheRecordListOfItsOwnWithdrawals) {
+    const std::string records = FrameConst::PayServerHost() + std::string(ZyWithdrawUtils::kRecordPath);
+    Script("POST", records,
+           Reply::Ok(R"({"status":0,"data":{"symbol":"$","beanList":[{"transferStatus":2,"amount":"1.5"}]}})"));
+    ZyCurrencyMallView* view = OpenCurrency(CashPage({Item(1, 1)}));
+    ASSERT_NE(view, nullptr);
+    view->recordBtn->onClick.Invoke();
+    Frames(3);
+    EXPECT_EQ(Reports(SDKExtendsReportEvent::Current_Mall_record_click).size(), 1u);
+    engine::GameObject* page = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::CurrencyMallRecord);
+    ASSERT_NE(page, nullptr);
+    auto* list = page->GetComponent<ZyCurrencyMallRecordView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->withdrawRecord.beanList.size(), 1u);
+    EXPECT_NE(fake->Sent().back().body.find("custom_withdraw"), std::string::npos);
 }
 
 TEST_F(ZyMallViewTest, TheModelsShowOpensTheirMallScreens) {
