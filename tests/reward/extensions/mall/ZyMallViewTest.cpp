@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Instantiate.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "reward/core/DoubleExtensions.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
@@ -423,6 +427,89 @@ TEST_F(ZyMallViewTest, TheRulesSupportAndPayeeButtonsOpenTheirShippedPages) {
         EXPECT_TRUE(SDKUIManager::Instance().IsShow(page));
     }
     EXPECT_EQ(Reports(SDKExtendsReportEvent::Points_Mall_rule_click).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, AConditionsButtonReportsItsKindAndLeavesTheMall) {
+    struct Case {
+        bool points;
+        const char* code;
+        std::string_view event;
+    };
+    namespace e = SDKExtendsReportEvent;
+    const std::vector<Case> cases{{true, "invite", e::Points_Mall_invite_click},   {true, "game_level", e::Points_Mall_GO_click},
+                                  {true, "ad_num", e::Points_Mall_GO_click},       {true, "watch", e::Points_Mall_other_click},
+                                  {false, "invite", e::Current_Mall_invite_click}, {false, "ad_num", e::Current_Mall_other_click}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.points ? "points " : "currency ") + c.code);
+        const std::size_t before = Reports(c.event).size();
+        ZyWithdrawPage page = CashPage({Item(1, 1, 1, {Task(c.code, 5, 0)})});
+        ZyMallView* view = c.points ? static_cast<ZyMallView*>(OpenPoints(page)) : OpenCurrency(page);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(ShownLines(view), 1);
+        engine::GameObject* line = view->taskInfoItemList[0]->gameObject();
+        line->transform()->Find(PointsMallTaskInfoItem::kButtonName)->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(Reports(c.event).size(), before + 1);
+        Frames(2);
+        EXPECT_EQ(c.points ? static_cast<ZyMallView*>(Points()) : Currency(), nullptr);
+    }
+}
+
+TEST_F(ZyMallViewTest, TheCurrencyMallsHeaderMovesBelowACutOut) {
+    for (bool cutOut : {false, true}) {
+        SCOPED_TRACE(cutOut);
+        engine::Screen::SetSafeArea(engine::Rect{0, 0, 1080, cutOut ? 1850.f : 1920.f});
+        ZyCurrencyMallView* view = OpenCurrency(CashPage({Item(1, 1)}));
+        ASSERT_NE(view, nullptr);
+        auto* top = dynamic_cast<engine::RectTransform*>(view->transform()->Find(ZyCurrencyMallView::kSafeAreaChildName));
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->offsetMax() == ZyCurrencyMallView::kSafeAreaOffset, cutOut);
+        view->CloseView();
+        Frames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, CashCellsShowTheCashOutsLeftOrTheNewUserLook) {
+    FrameConst::loginInfo()->accountDto.symbol = "R$";
+    ZyPointsMallView* view = OpenPoints(CashPage({}));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* row = engine::Instantiate(view->moneyGroup.Get(), view->Content.Get());
+    row->SetActive(true);
+    auto* cell = row->transform()->GetChild(0)->gameObject()->GetComponent<MoneyGroupItem>();
+    ASSERT_NE(cell, nullptr);
+    struct Case {
+        int resetType, maxTimes, times;
+        bool newLook;
+        std::string count;
+        engine::Color colour;
+    };
+    const engine::Color ink = BaseMallTaskGroupItem::String2Color(MoneyGroupItem::kCountColour);
+    const engine::Color red = BaseMallTaskGroupItem::String2Color(MoneyGroupItem::kNoneLeftColour);
+    for (const Case& c : std::vector<Case>{{0, 3, 1, false, "2", ink}, {0, 1, 1, false, "0", red},
+                                           {0, 1, 4, false, "0", red}, {3, 1, 0, true, "1", ink}}) {
+        SCOPED_TRACE(c.count);
+        cell->data = Item(1, 2.5, 1, {}, c.maxTimes, c.times);
+        cell->data.resetType = c.resetType;
+        cell->Init(nullptr);
+        EXPECT_EQ(cell->newRewardBg->activeSelf(), c.newLook);
+        EXPECT_EQ(cell->normalRewardBg->activeSelf(), !c.newLook);
+        EXPECT_EQ(cell->des1->gameObject()->activeSelf(), c.newLook);
+        EXPECT_EQ(cell->count->gameObject()->activeSelf(), !c.newLook);
+        EXPECT_EQ(cell->count->text(), c.count);
+        EXPECT_EQ(cell->count->color, c.colour);
+        EXPECT_EQ(cell->cash->text(), "R$" + DoubleExtensions::ToCurrencyString(2.5, true));
+    }
+    engine::LogCapture capture;
+    EXPECT_EQ(BaseMallTaskGroupItem::String2Color("teal?"), (engine::Color{0, 0, 0, 0}));
+    EXPECT_TRUE(capture.Contains(BaseMallTaskGroupItem::kBadColourLog, engine::LogLevel::Error));
+    EXPECT_EQ(BaseMallTaskGroupItem::String2Color("#FF000080"), (engine::Color{1, 0, 0, 128 / 255.f}));
 }
 
 }  // namespace
