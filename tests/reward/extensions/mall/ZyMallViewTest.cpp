@@ -16,6 +16,7 @@
 #include "reward/extensions/mall/MallViewTestWorld.h"
 #include "reward/extensions/mall/ZyConfirmInformationModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallRecordView.h"
+#include "reward/features/withdraw/ZyCreditCardView.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
 namespace {
@@ -510,6 +511,29 @@ TEST_F(ZyMallViewTest, CashCellsShowTheCashOutsLeftOrTheNewUserLook) {
     EXPECT_EQ(BaseMallTaskGroupItem::String2Color("teal?"), (engine::Color{0, 0, 0, 0}));
     EXPECT_TRUE(capture.Contains(BaseMallTaskGroupItem::kBadColourLog, engine::LogLevel::Error));
     EXPECT_EQ(BaseMallTaskGroupItem::String2Color("#FF000080"), (engine::Color{1, 0, 0, 128 / 255.f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, TheCreditCardCurrencySwapsTheRecordButtonForTheCardOnTheCashTab) {
+    FrameConst::loginInfo()->accountDto.currency = "usd";
+    ZyPointsMallView* view = OpenPoints(CashPage({Item(1, 1), Item(7, 3, 2)}));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->creditCardBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(view->recordBtn->gameObject()->activeSelf());
+    view->TapsBtnClick(PointsMallEnum::GiftCard);
+    EXPECT_FALSE(view->creditCardBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(view->recordBtn->gameObject()->activeSelf());
+
+    // The card's hand goes with its first press, which opens the card page.
+    view->TapsBtnClick(PointsMallEnum::Money);
+    view->withdrawRecordGuideHand_creditcard->SetActive(true);
+    view->creditCardBtn->onClick.Invoke();
+    EXPECT_FALSE(view->withdrawRecordGuideHand_creditcard->activeSelf());
+    EXPECT_EQ(engine::Prefs::GetInt(ZyPointsMallView::kRecordHandKey, 0), 1);
+    EXPECT_EQ(SentTo(FrameConst::PayServerHost() + std::string(ZyCreditCardView::kCardPath)), 1u);
 }
 
 }  // namespace
