@@ -2,22 +2,19 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 #include "reward/core/JavaHost.h"
 #include "reward/core/LocalHostHttp.h"
+#include "tools/reward-server/RewardServer.h"
 
 namespace {
 
 constexpr int kMaxPort = 65535;
-
-#ifdef SLOT_REWARD_SERVER_PROGRAM
-constexpr std::string_view kBuiltProgram = SLOT_REWARD_SERVER_PROGRAM;
-#else
-constexpr std::string_view kBuiltProgram = "reward-server";
-#endif
 
 // Logins of a server that is not there fail at once, with the reason, instead of being answered
 // from the settings as if there were no server wanted.
@@ -46,6 +43,7 @@ DesktopHost::DesktopHost(LocalHostSettings settings, Options options) {
 
 DesktopHost::~DesktopHost() {
     server_.Stop();
+    if (embedded_) embedded_->Stop();
     if (http_) http_->WaitIdle();
     if (host_ && JavaHost::Current() == host_.get()) JavaHost::Attach(nullptr);
 }
@@ -57,7 +55,7 @@ void DesktopHost::WaitIdle() {
 std::string DesktopHost::ProgramPath(const Options& options) {
     if (!options.program.empty()) return options.program;
     if (const char* fromEnv = std::getenv(std::string(kProgramEnv).c_str()); fromEnv && *fromEnv) return fromEnv;
-    return std::string(kBuiltProgram);
+    return {};
 }
 
 int DesktopHost::PortFromLine(std::string_view line) {
@@ -77,13 +75,40 @@ std::string DesktopHost::StartServer(const std::string& signingKey, const Option
         engine::Log::Error(kNoKey);
         return {};
     }
+    const std::string program = ProgramPath(options);
+    const int port = program.empty() ? StartEmbedded(signingKey, options) : StartProgram(program, signingKey, options);
+    if (port == 0) return {};
+    started_ = true;
+    std::string host = std::string(kHostPrefix) + std::to_string(port);
+    engine::Log::Info(std::string(kStarted) + host);
+    return host;
+}
+
+int DesktopHost::StartEmbedded(const std::string& signingKey, const Options& options) {
+    rewardserver::ServerSettings settings;
+    settings.fixtureDir = REWARD_SERVER_FIXTURE_DIR;
+    settings.signingKey = signingKey;
+    settings.dataFile = options.dataFile;
+    auto server = std::make_unique<rewardserver::RewardServer>(std::move(settings));
+    try {
+        server->Start();
+    } catch (const std::exception& error) {
+        // The server's texts never carry the key.
+        engine::Log::Error(std::string(kStartFailed) + error.what());
+        return 0;
+    }
+    embedded_ = std::move(server);
+    return embedded_->port();
+}
+
+int DesktopHost::StartProgram(const std::string& program, const std::string& signingKey, const Options& options) {
     const std::vector<std::string> args = {
         std::string(kPortOption), std::string(kFreePort), std::string(kDataOption),
         options.dataFile.empty() ? std::string(kMemoryStore) : options.dataFile};
-    const std::string problem = server_.Start(ProgramPath(options), args, {{std::string(kServerKeyEnv), signingKey}});
+    const std::string problem = server_.Start(program, args, {{std::string(kServerKeyEnv), signingKey}});
     if (!problem.empty()) {
         engine::Log::Error(std::string(kStartFailed) + problem);
-        return {};
+        return 0;
     }
     const engine::ChildProcess::ReadResult read = server_.ReadLine(options.startTimeoutMs);
     const int port = read.status == engine::ChildProcess::ReadStatus::Line ? PortFromLine(read.line) : 0;
@@ -98,10 +123,6 @@ std::string DesktopHost::StartServer(const std::string& signingKey, const Option
         }
         server_.Stop();
         engine::Log::Error(std::string(kStartFailed) + why);
-        return {};
     }
-    started_ = true;
-    std::string host = std::string(kHostPrefix) + std::to_string(port);
-    engine::Log::Info(std::string(kStarted) + host);
-    return host;
+    return port;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop game's host layer: LocalHost answers the reward layer's bridge calls, and its logins
-// go to a reward server. Unless the host settings name a server, the game runs its own: the
-// reward-server program on a free port of 127.0.0.1, given the host settings' signing key in its
-// environment (never on its command line, never logged), and stopped when this object goes.
+// go to a reward server. Unless the host settings name a server, the game runs its own on a free
+// port of 127.0.0.1 and stops it when this object goes: by default inside the program, on the
+// server's own threads (the game still only talks HTTP to it); when a program is named, that
+// program, given the signing key in its environment (never on its command line, never logged).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,10 +12,13 @@
 #include "reward/core/LocalHost.h"
 
 class LocalHostHttp;
+namespace rewardserver {
+class RewardServer;
+}
 
 class DesktopHost {
 public:
-    // Overrides the reward-server program built with the game.
+    // Runs the local reward server as this program instead of inside the game.
     static constexpr std::string_view kProgramEnv = "SLOT_REWARD_SERVER_PROGRAM";
     static constexpr std::string_view kServerKeyEnv = "REWARD_SERVER_SIGNING_KEY";
     static constexpr std::string_view kPortOption = "--port";
@@ -43,7 +47,8 @@ public:
     struct Options {
         // The server's SQLite store; empty keeps its players in memory for this run only.
         std::string dataFile;
-        // The reward-server program; empty: $SLOT_REWARD_SERVER_PROGRAM, else the one built with the game.
+        // The reward-server program to run; empty: $SLOT_REWARD_SERVER_PROGRAM, else none and the
+        // server runs inside the game.
         std::string program;
         int startTimeoutMs = kStartTimeoutMs;
     };
@@ -60,19 +65,25 @@ public:
     // Where logins go ("" when they are answered from the settings).
     const std::string& serverHost() const { return serverHost_; }
     bool startedServer() const { return started_; }
+    // The server runs inside the game (null otherwise).
+    rewardserver::RewardServer* embeddedServer() const { return embedded_.get(); }
     // Waits until every login sent so far has its answer queued for the next frame.
     void WaitIdle();
 
-    // The program to run for options.
+    // The program to run for options; empty: the server runs inside the game.
     static std::string ProgramPath(const Options& options);
     // The port of the program's listen line; 0 when the line is not one.
     static int PortFromLine(std::string_view line);
 
 private:
-    // Starts the program; the server's address, or "" with the reason logged.
+    // Starts the server; its address, or "" with the reason logged.
     std::string StartServer(const std::string& signingKey, const Options& options);
+    // The program's listening port, or 0 with the reason logged.
+    int StartProgram(const std::string& program, const std::string& signingKey, const Options& options);
+    int StartEmbedded(const std::string& signingKey, const Options& options);
 
     engine::ChildProcess server_;
+    std::unique_ptr<rewardserver::RewardServer> embedded_;
     std::shared_ptr<LocalHost> host_;
     std::shared_ptr<LocalHostHttp> http_;
     std::string serverHost_;

@@ -1,6 +1,6 @@
 // Replies of the reward extensions mapped into their records: the new wheel's sectors and draw,
-// the tree event's configuration (a JSON text inside the data) and the guess-colour game's
-// configuration and play. The input is a reply envelope (its data is read) or, when it is none,
+// the tree event's configuration (a JSON text inside the data), the guess-colour game's
+// configuration and play, and the invitation pages' replies. The input is a reply envelope (its data is read) or, when it is none,
 // the data itself. A record that reads is written, read again and written again: both writes must
 // be equal.
 #include <cstdint>
@@ -14,6 +14,9 @@
 #include "reward/core/ReplyEnvelope.h"
 #include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/guesscolor/ZyGuessColorModel.h"
+#include "reward/extensions/invite/FriendRebateData.h"
+#include "reward/extensions/invite/InviteTaskModel.h"
+#include "reward/extensions/invite/OldInvitedData.h"
 #include "reward/extensions/newwheel/ZyNewWheelModel.h"
 
 namespace {
@@ -51,6 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAs<ZyNewWheelReward>(body);
     ReadAs<ZyGuessColorConfigs>(body);
     ReadAs<ZyGuessColorReward>(body);
+    ReadAs<FriendRebate>(body);
+    ReadAs<FriendRebateRecords>(body);
+    ReadAs<QoData_Invite>(body);
+    ReadAs<OldInvitedConfig>(body);
     ZyChristmasConfigModel config;
     if (ZyChristmasTaskModel::ReadConfig(body, config)) {
         RoundTrip(config);

@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view kNewWheelView = "NewLuckyWheel";
     static constexpr std::string_view kNoviceTaskView = "NoviceTask";
     static constexpr std::string_view kNewcomerView = "NewcomerWelfare";
+    static constexpr std::string_view kGuessColorView = "GuessColor";
+    static constexpr std::string_view kPointsMallView = "PointsMall";
 
     explicit ExtendsViewListener(std::string pViewName) : viewName(std::move(pViewName)) {}
 

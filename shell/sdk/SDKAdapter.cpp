@@ -28,7 +28,16 @@
 #include "reward/core/SDKReport.h"
 #include "reward/core/TimeUtil.h"
 #include "reward/core/ZySDK.h"
+#include "reward/core/AdRebateModel.h"
+#include "reward/core/ScoreInfoSys.h"
+#include "reward/core/ScoreSysModel.h"
+#include "reward/core/TrackModel.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolModel.h"
 #include "reward/extensions/christmas/ZyChristmasTaskModel.h"
+#include "reward/extensions/dailytask/DailyTaskModel.h"
+#include "reward/extensions/guesscolor/ZyGuessColorModel.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
+#include "reward/extensions/novice/NoviceTaskModel.h"
 #include "reward/extensions/newwheel/ZyNewWheelModel.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
@@ -38,7 +47,10 @@
 #include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/features/boxes/BubbleModel.h"
 #include "reward/features/boxes/FloatModel.h"
+#include "reward/features/achievement/AchievementModel.h"
 #include "reward/features/boxes/OfflineBoxModel.h"
+#include "reward/features/popups/SettlementModel.h"
+#include "reward/features/signin/SignInModel.h"
 #include "reward/features/rate/RateGuideModel.h"
 #include "reward/features/scratch/ScratchCardModel.h"
 #include "reward/features/turntable/TurntableModel.h"
@@ -57,6 +69,10 @@ std::string Upper(std::string text) {
 
 std::shared_ptr<SceneViewLogListener> LogListener(SceneType type) {
     return std::make_shared<SceneViewLogListener>(type);
+}
+
+std::shared_ptr<ExtendsViewListener> ExtendsListener(std::string_view viewName) {
+    return std::make_shared<ExtendsViewListener>(std::string(viewName));
 }
 
 }  // namespace
@@ -94,6 +110,7 @@ void SDKAdapter::InitSDK(std::function<void()> success, std::function<void()> fa
         engine::Engine::AddResetHook([] {
             sdkInited = false;
             firstScoreSeen = false;
+            dailyTaskGuideShown = false;
             lastDayOfYear = 0;
             dayLevelCount = 0;
             cashAmount = -1.f;
@@ -227,7 +244,7 @@ void SDKAdapter::RemoveFloatBox() { FloatModel::Instance().Remove(); }
 void SDKAdapter::OpenSignInView() {
     // The core's switch has no sign-in scene of its own (always off): the sign-in opens from the
     // core's start-up instead.
-    (void)SceneEntrance(SceneType::SignIn);
+    if (SceneEntrance(SceneType::SignIn)) SignInModel::Instance().AutoShow(LogListener(SceneType::SignIn));
 }
 
 void SDKAdapter::OpenOfflineBox() {
@@ -241,7 +258,121 @@ void SDKAdapter::OpenTurntable() { TurntableModel::Instance().Show(LogListener(S
 
 void SDKAdapter::OpenSlot() {
     // Before the login the wheel's switch is off: it refuses to open and the listener hears it.
-    ZyNewWheelModel::Instance().Show(std::make_shared<ExtendsViewListener>(std::string(ExtendsViewListener::kNewWheelView)));
+    ZyNewWheelModel::Instance().Show(ExtendsListener(ExtendsViewListener::kNewWheelView));
+}
+
+void SDKAdapter::OpenNewcomer() {
+    ZyNewcomerWelfareModel::Instance().Show(ExtendsListener(ExtendsViewListener::kNewcomerView));
+}
+
+void SDKAdapter::OpenNoviceTask() { NoviceTaskModel::Instance().Show(ExtendsListener(ExtendsViewListener::kNoviceTaskView)); }
+
+void SDKAdapter::OpenGuessColor() {
+    ZyGuessColorModel::Instance().Show(ExtendsListener(ExtendsViewListener::kGuessColorView));
+}
+
+void SDKAdapter::ShowDailyTaskGuide() {
+    if (dailyTaskGuideShown) return;
+    dailyTaskGuideShown = true;
+    DailyTaskModel::Instance().ShowGuideView(nullptr);
+}
+
+void SDKAdapter::AddNewcomer() {
+    UserScoreStore::AddNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::game_level, 1);
+}
+
+void SDKAdapter::TrackLevel(std::string_view key, int level) {
+    TrackModel::ReportEvent(key,
+                            {{std::string(kTrackLevelKey), std::to_string(level)},
+                             {std::string(kTrackSourceKey), std::string(kTrackSourceValue)}},
+                            [key = std::string(key)] { GameLog::Log(kTrackLevelLog, key, kReportedLog); },
+                            [key = std::string(key)] { GameLog::Log(kTrackLevelLog, key, kReportFailedLog); });
+}
+
+void SDKAdapter::ReportUserProfile() {
+    TrackModel::ReportUserProfile({{std::string(kProfileKey), std::string(kProfileValue)}},
+                                  [] { GameLog::Log(kProfileLog, kReportedLog); },
+                                  [] { GameLog::Log(kProfileLog, kReportFailedLog); });
+}
+
+void SDKAdapter::GetAchieveData(std::function<void(int)> result) {
+    auto shared = std::make_shared<std::function<void(int)>>(std::move(result));
+    AchievementModel::Instance().GetData(
+        false,
+        [shared](const QoData_Achievement& reply) {
+            const int level = reply.ads ? reply.ads->currentLevel : 0;
+            const std::size_t steps = reply.config ? reply.config->scores.size() : 0;
+            const int step = steps > 0 ? level % static_cast<int>(steps) : level;
+            if (*shared) (*shared)(step);
+        },
+        [shared](const std::string&) {
+            if (*shared) (*shared)(0);
+        });
+}
+
+void SDKAdapter::ShowAchieveReward(std::function<void()> result) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(result));
+    AchievementModel::Instance().ReachReward(
+        true,
+        [shared](const QoData_Achievement& reply) {
+            SettlementModel::Show(std::optional<QoDataCommon>(reply), SceneType::Achievement,
+                                  LogListener(SceneType::Achievement));
+            if (*shared) (*shared)();
+        },
+        [shared](const std::string&) {
+            if (*shared) (*shared)();
+        });
+}
+
+void SDKAdapter::AdRebate(std::function<void(float, float)> action) {
+    AdRebateModel::ReqFinished([action = std::move(action)](const AdRebateInfo& info) {
+        GameLog::Log(kAdRebateLog, info.addCoin, info.addBonus);
+        if (action) action(static_cast<float>(info.addCoin), static_cast<float>(info.addBonus));
+    });
+}
+
+void SDKAdapter::GetCoinConfigList() {
+    ScoreSysModel::GetCoinConfigList([](const std::vector<SceneAdSdkCoinConfig>&) {}, [] {});
+}
+
+void SDKAdapter::GetUserCoinInfo() { ScoreSysModel::GetUserCoinInfo(kCoinSysCode, [](const SceneAdSdkCoinModel&) {}, [] {}); }
+
+void SDKAdapter::GetUserCoinInfoSysCode() {
+    ScoreSysModel::GetUserCoinInfoSysCode(kCoinSysCode, kCoinCode, [](const std::string&) {}, [] {});
+}
+
+void SDKAdapter::GenerateCoinSysCode() {
+    ScoreSysModel::GenerateCoinSysCode(kCoinSysCode, [](const SceneAdSdkCoinConfig&) {}, [] {});
+}
+
+void SDKAdapter::AddUserScore() {
+    ScoreSysModel::AddUserScore(kCoinSysCode, kCoinCode, kCoinBackup, kAddUserScoreAmount,
+                                [](const SceneAdSdkCreditsModel&) {}, [] {});
+}
+
+void SDKAdapter::SubUserScore(int sysCodeIdx, std::string_view coinCode, double nCount, std::function<void()> success,
+                              std::function<void()> fail) {
+    const CoinCodes* currency = CurrencyAt(sysCodeIdx);
+    if (!currency) return;
+    ScoreSysModel::SubUserScore(
+        currency->sysCode, coinCode, kCoinBackup, nCount,
+        [success = std::move(success)](const SceneAdSdkCreditsModel&) {
+            if (success) success();
+            ScoreInfoSys::InitUserScoreInfo();
+        },
+        [fail = std::move(fail)] {
+            if (fail) fail();
+        });
+}
+
+const CoinCodes* SDKAdapter::CurrencyAt(int sysCodeIdx) {
+    const auto& currencies = SDKConfig::Instance().currencyConfig;
+    // The index comes from the screens' configuration: outside the list there is no currency.
+    if (sysCodeIdx < 0 || static_cast<std::size_t>(sysCodeIdx) >= currencies.size()) {
+        GameLog::LogWarning(kBadCurrencyIndexLog, sysCodeIdx);
+        return nullptr;
+    }
+    return &currencies[static_cast<std::size_t>(sysCodeIdx)];
 }
 
 void SDKAdapter::AddChristmas() { ZyChristmasTaskModel::Instance().AddChristmasTaskLevel(); }
@@ -251,23 +382,25 @@ void SDKAdapter::OpenRateGuide() { RateGuideModel::OpenRateGuide(); }
 void SDKAdapter::OpenBonusPool() {
     SDKExtendsReport::Report(SDKExtendsReportEvent::bonus_pool_entrance_click, std::nullopt);
     if (GameUtil* util = GameUtil::Instance()) util->HideGuideMask();
+    ZyBonusPoolModel::Instance().Show(nullptr);
 }
 
 void SDKAdapter::Withdraw(int sysCodeIdx) {
-    if (sysCodeIdx == kCurrencyMallIndex || sysCodeIdx == kPointsMallIndex) return;
-    const auto& currencies = SDKConfig::Instance().currencyConfig;
-    // The index comes from the screens' configuration: outside the list nothing opens.
-    if (sysCodeIdx < 0 || static_cast<std::size_t>(sysCodeIdx) >= currencies.size()) {
-        GameLog::LogWarning(kBadCurrencyIndexLog, sysCodeIdx);
+    if (sysCodeIdx == kCurrencyMallIndex) {
+        SDKExtendsReport::Report(SDKExtendsReportEvent::Current_Mall_entrance_click, std::nullopt);
+        ZyCurrencyMallModel::Instance().Show(nullptr);
         return;
     }
-    WithdrawModel::OpenWithdraw(currencies[static_cast<std::size_t>(sysCodeIdx)].sysCode, {});
+    if (sysCodeIdx == kPointsMallIndex) {
+        ZyPointsMallModel::Instance().Show(ExtendsListener(ExtendsViewListener::kPointsMallView));
+        return;
+    }
+    if (const CoinCodes* currency = CurrencyAt(sysCodeIdx)) WithdrawModel::OpenWithdraw(currency->sysCode, {});
 }
 
 void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
                         std::function<void()> fail) {
     struct Outcome {
-        bool watched = false;
         bool settled = false;
         std::function<void()> success;
         std::function<void()> fail;
@@ -281,8 +414,9 @@ void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::functi
     auto outcome = std::make_shared<Outcome>();
     outcome->success = std::move(success);
     outcome->fail = std::move(fail);
-    AdModel::Callbacks callbacks;
-    callbacks[adCallbackType::loadShow] = [] {};
+    // Only an advert reported as watched pays; the close ends the play either way.
+    AdModel::Callbacks callbacks = AdModel::WatchedCallbacks([outcome] { outcome->Finish(false); },
+                                                             [outcome](bool watched) { outcome->Finish(watched); });
     callbacks[adCallbackType::loadFail] = [adType, outcome] {
         if (adType == AdType::reward && !outcome->settled) {
             const std::string text = LocaleManager::t(kAdLoadFailKey, "", "", "");
@@ -293,10 +427,5 @@ void SDKAdapter::AdPlay(std::string_view adPlacement, AdType adType, std::functi
         }
         outcome->Finish(false);
     };
-    callbacks[adCallbackType::willShowFail] = [outcome] { outcome->Finish(false); };
-    // Only an advert reported as watched pays; the close ends the play either way.
-    callbacks[adCallbackType::playFinish] = [outcome] { outcome->watched = true; };
-    callbacks[adCallbackType::rewardFinish] = [outcome] { outcome->watched = true; };
-    callbacks[adCallbackType::close] = [outcome] { outcome->Finish(outcome->watched); };
     AdModel::Play(adPlacement, adType, BannerType::size_smart, std::move(callbacks));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reward/core/AdModel.h"
+#include "reward/core/CoinCodes.h"
 #include "reward/core/views/SceneType.h"
 #include "reward/extensions/core/ExtendsSceneType.h"
 
@@ -36,6 +37,22 @@ public:
     // The cash-out indexes of the two malls; every other index is a configured currency.
     static constexpr int kPointsMallIndex = 2;
     static constexpr int kCurrencyMallIndex = 3;
+    // The adapter's own coin account on the reward layer's coin service.
+    static constexpr std::string_view kCoinSysCode = "slot_game_coin";
+    static constexpr std::string_view kCoinCode = "game_coin";
+    static constexpr std::string_view kCoinBackup = "slot game";
+    static constexpr double kAddUserScoreAmount = 1000;
+    // Event values of the level reports and the user profile.
+    static constexpr std::string_view kTrackLevelKey = "level";
+    static constexpr std::string_view kTrackSourceKey = "source";
+    static constexpr std::string_view kTrackSourceValue = "slot";
+    static constexpr std::string_view kProfileKey = "game";
+    static constexpr std::string_view kProfileValue = "slot";
+    static constexpr std::string_view kTrackLevelLog = "SDKAdapter.TrackLevel:";
+    static constexpr std::string_view kProfileLog = "SDKAdapter.ReportUserProfile:";
+    static constexpr std::string_view kReportedLog = "reported";
+    static constexpr std::string_view kReportFailedLog = "not reported";
+    static constexpr std::string_view kAdRebateLog = "SDKAdapter.AdRebate: coins, bonus";
 
     // The reward layer's login has succeeded.
     static bool HasInit() { return sdkInited; }
@@ -89,6 +106,11 @@ public:
     static void TrackGameIn(int level);
     static void TrackGamePass(int level);
     static void TrackKeyEvent(const std::vector<std::string>& values);
+    // Reports a level event under key; the outcome is only logged.
+    static void TrackLevel(std::string_view key, int level);
+    static void ReportUserProfile();
+    // One level towards the newcomer-welfare game-level task.
+    static void AddNewcomer();
 
     // Reward screens, each with a new life listener of the game.
     static void OpenBubbleBox();
@@ -101,6 +123,15 @@ public:
     static void OpenTurntable();
     // Opens the reward layer's new lucky wheel.
     static void OpenSlot();
+    static void OpenNewcomer();
+    static void OpenNoviceTask();
+    static void OpenGuessColor();
+    // The daily-task guide, at most once per run.
+    static void ShowDailyTaskGuide();
+    // The achievement step now reached (the level modulo the steps; 0 when the request fails).
+    static void GetAchieveData(std::function<void(int)> result);
+    // Claims the reached achievement and shows its settlement; result runs in either case.
+    static void ShowAchieveReward(std::function<void()> result);
     // Counts one game level-up into the seasonal tree event.
     static void AddChristmas();
     static void OpenRateGuide();
@@ -117,6 +148,19 @@ public:
     static void AdPlay(std::string_view adPlacement, AdType adType, std::function<void()> success,
                        std::function<void()> fail);
 
+    // The rebate of a watched advert: its coins and bonus (zeros when it failed).
+    static void AdRebate(std::function<void(float, float)> action);
+    // The adapter's own coin account; answers are ignored.
+    static void GetCoinConfigList();
+    static void GetUserCoinInfo();
+    static void GetUserCoinInfoSysCode();
+    static void GenerateCoinSysCode();
+    static void AddUserScore();
+    // Takes nCount of coinCode from the configured currency at sysCodeIdx (nothing is sent for
+    // an index outside the list); on success the scores are read again.
+    static void SubUserScore(int sysCodeIdx, std::string_view coinCode, double nCount, std::function<void()> success,
+                             std::function<void()> fail);
+
     // Hooks with no effect of their own in this game.
     static void ShowBanner() {}
     static void HideBanner() {}
@@ -129,9 +173,12 @@ public:
 
 private:
     static void DailyReset();
+    // The configured currency at index, or null outside the list (logged).
+    static const CoinCodes* CurrencyAt(int sysCodeIdx);
 
     static inline bool sdkInited = false;
     static inline bool firstScoreSeen = false;
+    static inline bool dailyTaskGuideShown = false;
     static inline int lastDayOfYear = 0;
     static inline int dayLevelCount = 0;
     static inline float cashAmount = -1.f;

@@ -16,6 +16,13 @@
 #include "foundation/util/GameLog.h"
 #include "reward/core/FrameConst.h"
 #include "reward/core/SDKReport.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolEntrance.h"
+#include "reward/extensions/christmas/ZyChristmasTaskEntrance.h"
+#include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/core/ZyExtendsEntrance.h"
+#include "reward/extensions/dailybonus/ZyDailyBonusEntrance.h"
+#include "reward/extensions/mall/ZyCreditCardEntrance.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 #include "reward/features/rate/RateGuideModel.h"
 #include "shell/GameUtil.h"
 #include "shell/ViewManager.h"
@@ -75,11 +82,54 @@ void SDKManager::OnInitGame(PanelModule& module, const PanelValue& /*initParam*/
     mBonus.Reset(nodeObject(kBonusNode));
     mNewcomer.Reset(nodeObject(kNewcomerNode));
     dailyBonusEntrance.Reset(nodeObject(kDailyBonusNode));
+    christmasEntrance.Reset(nodeObject(kChristmasNode));
+    invitationAdEntrance.Reset(nodeObject(kOldInvitedNode));
+    luckyDrawEntrance.Reset(nodeObject(kLuckyDrawNode));
+    integralWallEntrance.Reset(nodeObject(kOfferWallNode));
+    creditCardEntrance.Reset(nodeObject(kCreditCardNode));
+    // Pressing any entrance first takes the guide mask away.
+    auto hidesGuide = [&module](std::string_view name) {
+        UINode::Ptr node = module.Find(name);
+        if (!node || node->IsEmpty()) return;
+        node->OnClick([] {
+            if (GameUtil* util = GameUtil::Instance()) util->HideGuideMask();
+        });
+    };
+    if (christmasEntrance) {
+        if (auto* entrance = christmasEntrance->GetComponent<ZyChristmasTaskEntrance>()) entrance->FlushUI();
+        hidesGuide(kChristmasNode);
+    }
+    if (dailyBonusEntrance) {
+        if (auto* entrance = dailyBonusEntrance->GetComponent<ZyDailyBonusEntrance>()) entrance->FlushUI();
+        hidesGuide(kDailyBonusNode);
+    }
+    if (invitationAdEntrance) hidesGuide(kOldInvitedNode);
+    if (mNewcomer) {
+        if (auto* entrance = mNewcomer->GetComponent<ZyNewcomerWelfareEntrance>()) entrance->FlushUI();
+        hidesGuide(kNewcomerNode);
+    }
+    if (luckyDrawEntrance) {
+        luckyDrawEntrance->SetActive(false);
+        if (auto* entrance = luckyDrawEntrance->GetComponent<ZyExtendsEntrance>()) entrance->FlushUI();
+        hidesGuide(kLuckyDrawNode);
+    }
+    if (integralWallEntrance) {
+        if (auto* entrance = integralWallEntrance->GetComponent<ZyExtendsEntrance>()) entrance->FlushUI();
+        hidesGuide(kOfferWallNode);
+    }
+    if (engine::GameObject* hidden = nodeObject(kHiddenNode)) hidden->SetActive(false);
     const int balance = SDKAdapter::BalanceStatus();
     UINode::Ptr cashButton = module.Find(kCashButtonNode);
     const bool hasCashButton = cashButton && !cashButton->IsEmpty();
     if (balance == 0 && hasCashButton) cashButton->SetActive(false);
     shownCash = SDKAdapter::CashAmount() >= 0 ? SDKAdapter::CashAmount() : PlayerData::I().Diamond();
+    if (mBonus && SDKAdapter::HasInit()) {
+        const float bonus = SDKAdapter::BonusAmount() >= 0 ? SDKAdapter::BonusAmount() : PlayerData::I().Bonus();
+        if (auto* entrance = mBonus->GetComponent<ZyBonusPoolEntrance>()) {
+            entrance->FlushUI();
+            entrance->DiamondCurrencyUpdate(shownCash, bonus);
+        }
+    }
     if (UINode::Ptr icon = module.Find(kBonusIconNode); icon && !icon->IsEmpty()) {
         if (balance != 1) icon->SetActive(false);
         icon->OnClick([] { SDKAdapter::OpenBonusPool(); });
@@ -96,6 +146,11 @@ void SDKManager::OnInitGame(PanelModule& module, const PanelValue& /*initParam*/
             if (SDKAdapter::BalanceStatus() == 1) SDKAdapter::Withdraw(SDKAdapter::kPointsMallIndex);
         });
     }
+    if (creditCardEntrance) {
+        if (SDKAdapter::HasInit())
+            if (auto* entrance = creditCardEntrance->GetComponent<ZyCreditCardEntrance>()) entrance->FlushUI();
+        hidesGuide(kCreditCardNode);
+    }
     EventCenter::Unregister(GameEvents::kDiamondFirstUpdate, this, &SDKManager::OnCashChanged);
     EventCenter::Register(GameEvents::kDiamondFirstUpdate, this, &SDKManager::OnCashChanged);
     ShowCash(shownCash);
@@ -105,9 +160,12 @@ void SDKManager::OnInitGame(PanelModule& module, const PanelValue& /*initParam*/
             SDKAdapter::OpenOfflineBox();
         });
     }
-    // The cash guide: once, on the cash button, when the account's cash actions are on.
+    ShowCreditStart();
+    // The cash guide: once, on the cash button, when the account's cash actions are on and the
+    // credit card does not take its place.
     PlayerData& player = PlayerData::I();
-    if (player.DiamondGuide() == 0 && mDiamond && !SDKAdapter::IsUSD() && balance == 1 && hasCashButton) {
+    if (player.DiamondGuide() == 0 && !Shown(creditCardEntrance) && mDiamond && !SDKAdapter::IsUSD() && balance == 1 &&
+        hasCashButton) {
         ShowGuide(cashButton->gameObject.Get(), kCashGuide);
         player.SetDiamondGuide(1);
     }
@@ -228,33 +286,69 @@ void SDKManager::OnSpinFinish(bool /*win*/) {
         player.SetGuide(1);
         CloseCollection();
     } else if (n == kGuideNewcomerSpin && guided) {
+        SDKAdapter::OpenNewcomer();
         player.SetGuide(2);
         CloseCollection();
     } else if (n == kGuideOldInvitedSpin && guided) {
+        if (Shown(invitationAdEntrance)) {
+            ShowGuide(invitationAdEntrance.Get(), kOldInvitedGuide);
+            CloseCollection();
+        }
         player.SetGuide(3);
     } else if (n == kGuideCashSpin && guided && mDiamond && SDKAdapter::IsUSD() && SDKAdapter::BalanceStatus() == 1) {
         ShowGuide(mDiamond->transform()->parent() ? mDiamond->transform()->parent()->gameObject() : mDiamond.Get(),
                   kCashGuide);
         CloseCollection();
     } else if (n == kGuideChristmasSpin && guided) {
+        if (Shown(christmasEntrance)) {
+            ShowGuide(christmasEntrance.Get(), kChristmasGuide);
+            CloseCollection();
+        }
         player.SetGuide(4);
     } else if (n == kGuideOfferWallSpin && guided) {
+        if (Shown(integralWallEntrance)) {
+            ShowGuide(integralWallEntrance.Get(), kOfferWallGuide);
+            CloseCollection();
+        }
         player.SetGuide(5);
     } else if (n == kGuideRateSpin && guided) {
         RateGuideModel::OpenRateGuide();
         player.SetGuide(6);
     }
     SDKAdapter::TrackGamePass(LevelConfig::currentLevel());
+    SDKAdapter::AddNewcomer();
+    SDKAdapter::AddChristmas();
     SDKAdapter::GamePass();
 }
 
+bool SDKManager::Shown(const engine::Ref<engine::GameObject>& entrance) {
+    return entrance && entrance->activeInHierarchy();
+}
+
 void SDKManager::GuideNewcomer() {
-    if (mNewcomer && mNewcomer->activeInHierarchy()) ShowGuide(mNewcomer.Get(), kNewcomerGuide);
+    if (Shown(mNewcomer)) ShowGuide(mNewcomer.Get(), kNewcomerGuide);
 }
 
 void SDKManager::GuideDailyBonus() {
-    if (dailyBonusEntrance && dailyBonusEntrance->activeInHierarchy())
-        ShowGuide(dailyBonusEntrance.Get(), kDailyBonusGuide);
+    if (Shown(dailyBonusEntrance)) ShowGuide(dailyBonusEntrance.Get(), kDailyBonusGuide);
+}
+
+void SDKManager::ShowCreditStart() {
+    PlayerData& player = PlayerData::I();
+    if (!Shown(creditCardEntrance) || player.CreditGuide() != 0) return;
+    engine::Ref<SDKManager> self(this);
+    ZyCreaditCardEntranceModle::Instance().ZyCreaditCardEntranceGuide = [self] {
+        if (SDKManager* manager = self.Get()) manager->GuideCreditCard();
+    };
+    player.SetCreditGuide(1);
+    if (auto* entrance = creditCardEntrance->GetComponent<ZyCreditCardEntrance>()) entrance->OpenCreditCardGift();
+}
+
+void SDKManager::GuideCreditCard() {
+    PlayerData& player = PlayerData::I();
+    if (!creditCardEntrance || player.CreditGuide() == 2) return;
+    ShowGuide(creditCardEntrance.Get(), kCreditCardGuide);
+    player.SetCreditGuide(2);
 }
 
 void SDKManager::GuideBonus() {

@@ -73,11 +73,22 @@ public:
     static constexpr std::string_view kBonusIconNode = "BonusIcon";
     static constexpr std::string_view kNewcomerNode = "BtnNewcomer";
     static constexpr std::string_view kDailyBonusNode = "BtnDailyBonus";
+    static constexpr std::string_view kChristmasNode = "BtnChristmas";
+    static constexpr std::string_view kOldInvitedNode = "BtnOldInvited";
+    static constexpr std::string_view kLuckyDrawNode = "BtnLuckyDraw";
+    static constexpr std::string_view kOfferWallNode = "BtnOfferWall";
+    static constexpr std::string_view kCreditCardNode = "BtnCreditCard";
+    // An entrance the game panel keeps hidden.
+    static constexpr std::string_view kHiddenNode = "BtnFriendsPrize";
     // Guide names of the guide mask.
     static constexpr std::string_view kGoldGuide = "GuideGold";
     static constexpr std::string_view kCashGuide = "GuideCash";
     static constexpr std::string_view kNewcomerGuide = "GuideNewcomer";
     static constexpr std::string_view kDailyBonusGuide = "GuideDailyBonus";
+    static constexpr std::string_view kOldInvitedGuide = "GuideOldInvited";
+    static constexpr std::string_view kChristmasGuide = "GuideChristmas";
+    static constexpr std::string_view kOfferWallGuide = "GuideOfferWall";
+    static constexpr std::string_view kCreditCardGuide = "GuideCreditCard";
     // From this started spin on, every spin offers the bubble and float boxes.
     static constexpr std::int32_t kBoxesAfterSpins = 8;
     // Started-spin milestones reported in their own key-event slot (1-based).
@@ -99,6 +110,11 @@ public:
     engine::Ref<engine::GameObject> mDiamond;
     engine::Ref<engine::GameObject> mNewcomer;
     engine::Ref<engine::GameObject> dailyBonusEntrance;
+    engine::Ref<engine::GameObject> christmasEntrance;
+    engine::Ref<engine::GameObject> invitationAdEntrance;
+    engine::Ref<engine::GameObject> luckyDrawEntrance;
+    engine::Ref<engine::GameObject> integralWallEntrance;
+    engine::Ref<engine::GameObject> creditCardEntrance;
 
     // The mega-win panel offers its cash bubble only after the first few finished spins.
     static constexpr std::int32_t kBubbleAfterSpins = 3;
@@ -112,6 +128,10 @@ public:
     // The newcomer-welfare view closed: the guide goes on its entrance when that is shown.
     void GuideNewcomer();
     void GuideDailyBonus();
+    // The credit-card entrance is up and its guide not yet given: its gift opens, and the card
+    // model's guide action then brings the guide.
+    void ShowCreditStart();
+    void GuideCreditCard();
     // A win panel closed: the bonus guide held back while it was up is shown now.
     void ReGuideBonus();
     // The bonus-pool entrance of the game panel (optional).
@@ -136,6 +156,8 @@ private:
 
     void BindGamePanel();
     void ShowGuide(engine::GameObject* target, std::string_view name);
+    // The entrance exists and is shown.
+    static bool Shown(const engine::Ref<engine::GameObject>& entrance);
     void ShowCash(float amount);
     void OnCashChanged(double amount);
     static void CloseCollection();

@@ -79,58 +79,66 @@ protected:
 };
 
 TEST_F(DesktopHostTest, TheGameLogsInAtTheRewardServerItStartedAndStopsItAtTheEnd) {
-    engine::LogCapture log;
-    DesktopHost::Options options;
-    options.dataFile = dir + "/" + std::string(DesktopHost::kDataFile);
-    std::string host;
-    std::int64_t userId = 0;
-    {
-        DesktopHost desktop(Settings(), options);
-        ASSERT_TRUE(desktop.startedServer());
-        host = desktop.serverHost();
-        EXPECT_EQ(host.rfind(DesktopHost::kHostPrefix, 0), 0u) << host;
-        EXPECT_EQ(JavaHost::Current(), desktop.host());
-        EXPECT_EQ(desktop.host()->settings().rewardServerHost, host);
-        EXPECT_TRUE(log.Contains(std::string(DesktopHost::kStarted) + host, engine::LogLevel::Info));
+    // By default the server runs inside the game; a named program runs it as a child instead.
+    for (const std::string& program : {std::string(), std::string(REWARD_SERVER_PROGRAM)}) {
+        SCOPED_TRACE(program.empty() ? "inside the game" : program);
+        engine::LogCapture log;
+        DesktopHost::Options options;
+        options.program = program;
+        options.dataFile = dir + "/" + std::to_string(program.size()) + std::string(DesktopHost::kDataFile);
+        std::string host;
+        std::int64_t userId = 0;
+        {
+            DesktopHost desktop(Settings(), options);
+            ASSERT_TRUE(desktop.startedServer());
+            EXPECT_EQ(desktop.embeddedServer() != nullptr, program.empty());
+            host = desktop.serverHost();
+            EXPECT_EQ(host.rfind(DesktopHost::kHostPrefix, 0), 0u) << host;
+            EXPECT_EQ(JavaHost::Current(), desktop.host());
+            EXPECT_EQ(desktop.host()->settings().rewardServerHost, host);
+            EXPECT_TRUE(log.Contains(std::string(DesktopHost::kStarted) + host, engine::LogLevel::Info));
 
-        const std::vector<std::string> first = Split(Login(desktop));
-        ASSERT_EQ(first.size(), 3u);
-        EXPECT_EQ(first[0], "1");
-        const Json info = Json::parse(first[1]);
-        EXPECT_TRUE(info["accountDto"]["newUser"].get<bool>());
-        userId = info["accountDto"]["userId"].get<std::int64_t>();
-        EXPECT_GT(userId, 0);
-        // The server signed the header with the key the game gave it.
-        const Json header = Json::parse(first[2]);
-        EXPECT_EQ(header["signature"], HeaderUtils::Signature(header["prdid"].get<std::string>(),
-                                                              header["deviceId"].get<std::string>(),
-                                                              header["timestamp"].get<std::string>(), kKey));
-        EXPECT_EQ(header["token"], info["accountDto"]["accessToken"]);
+            const std::vector<std::string> first = Split(Login(desktop));
+            ASSERT_EQ(first.size(), 3u);
+            EXPECT_EQ(first[0], "1");
+            const Json info = Json::parse(first[1]);
+            EXPECT_TRUE(info["accountDto"]["newUser"].get<bool>());
+            userId = info["accountDto"]["userId"].get<std::int64_t>();
+            EXPECT_GT(userId, 0);
+            // The server signed the header with the key the game gave it.
+            const Json header = Json::parse(first[2]);
+            EXPECT_EQ(header["signature"], HeaderUtils::Signature(header["prdid"].get<std::string>(),
+                                                                  header["deviceId"].get<std::string>(),
+                                                                  header["timestamp"].get<std::string>(), kKey));
+            EXPECT_EQ(header["token"], info["accountDto"]["accessToken"]);
 
-        const std::vector<std::string> again = Split(Ask(desktop, Android::kLoginAgainMethod, {}));
-        ASSERT_EQ(again.size(), 2u);
-        EXPECT_EQ(Json::parse(again[1])["accountDto"]["userId"], userId);
-    }
-    EXPECT_EQ(JavaHost::Current(), nullptr);
-    LocalHostHttp http(host, 2000);
-    LocalHostHttp::Reply reply;
-    http.Post(std::string(LocalHost::kLoginPath), {}, "{}", [&reply](LocalHostHttp::Reply r) { reply = std::move(r); });
-    http.WaitIdle();
-    EXPECT_FALSE(reply.replied);  // stopped with the game
+            const std::vector<std::string> again = Split(Ask(desktop, Android::kLoginAgainMethod, {}));
+            ASSERT_EQ(again.size(), 2u);
+            EXPECT_EQ(Json::parse(again[1])["accountDto"]["userId"], userId);
+        }
+        EXPECT_EQ(JavaHost::Current(), nullptr);
+        LocalHostHttp http(host, 2000);
+        LocalHostHttp::Reply reply;
+        http.Post(std::string(LocalHost::kLoginPath), {}, "{}", [&reply](LocalHostHttp::Reply r) { reply = std::move(r); });
+        http.WaitIdle();
+        EXPECT_FALSE(reply.replied);  // stopped with the game
 
-    // The next run's server finds the player in its store; without a store every run is new.
-    {
-        DesktopHost desktop(Settings(), options);
-        const Json info = Json::parse(Split(Login(desktop)).at(1));
-        EXPECT_FALSE(info["accountDto"]["newUser"].get<bool>());
-        EXPECT_EQ(info["accountDto"]["userId"], userId);
-    }
-    {
-        DesktopHost desktop(Settings(), {});
-        EXPECT_TRUE(Json::parse(Split(Login(desktop)).at(1))["accountDto"]["newUser"].get<bool>());
-    }
-    for (const engine::LogEntry& entry : log.Entries()) {
-        EXPECT_EQ(entry.message.find(kKey), std::string::npos) << entry.message;
+        // The next run's server finds the player in its store; without a store every run is new.
+        {
+            DesktopHost desktop(Settings(), options);
+            const Json info = Json::parse(Split(Login(desktop)).at(1));
+            EXPECT_FALSE(info["accountDto"]["newUser"].get<bool>());
+            EXPECT_EQ(info["accountDto"]["userId"], userId);
+        }
+        {
+            DesktopHost::Options memory;
+            memory.program = program;
+            DesktopHost desktop(Settings(), memory);
+            EXPECT_TRUE(Json::parse(Split(Login(desktop)).at(1))["accountDto"]["newUser"].get<bool>());
+        }
+        for (const engine::LogEntry& entry : log.Entries()) {
+            EXPECT_EQ(entry.message.find(kKey), std::string::npos) << entry.message;
+        }
     }
 }
 

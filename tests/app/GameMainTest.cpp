@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -267,6 +268,43 @@ TEST_F(WholeGameRunTest, ARunAgainstANamedServerLogsInPlaysAndShowsTheServersCas
     // The coins are the game's own gold after the run.
     EXPECT_NE(balances.find("balances coins "), std::string::npos);
     server->Stop();
+}
+
+TEST_F(WholeGameRunTest, ByDefaultTheGameRunsItsServerInsideItselfAndShowsItsCashBalance) {
+    // No --server: the run logs in at the server inside the game, which keeps its players in the
+    // data folder and is stopped with the game.
+    const auto run = [this] {
+        ::setenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str(), kRunKey, 1);
+        engine::LogCapture log;
+        ::testing::internal::CaptureStdout();
+        const int code = RunGame({"--spins", "3", "--seed", "5", "--data-dir", dir, "--assets", SLOT_TEST_ASSET_DIR});
+        std::string out = ::testing::internal::GetCapturedStdout();
+        ::unsetenv(std::string(LocalHostSettings::kSigningKeyEnv).c_str());
+        EXPECT_EQ(code, 0) << out;
+        EXPECT_TRUE(log.Contains(DesktopHost::kStarted, engine::LogLevel::Info));
+        EXPECT_FALSE(log.Contains(DesktopHost::kStartFailed));
+        return out;
+    };
+    const std::string first = run();
+    ASSERT_NE(first.find("summary spins 3 "), std::string::npos) << first;
+    const std::string store = (std::filesystem::path(dir) / DesktopHost::kDataFile).string();
+    std::int64_t userId = 0;
+    {
+        rewardserver::PlayerStore players(store);
+        const auto player = players.FindPlayerById(rewardserver::PlayerStore::kFirstUserId);
+        ASSERT_TRUE(player.has_value()) << "the game logged in at its own server";
+        userId = player->userId;
+        char cash[32];
+        std::snprintf(cash, sizeof cash, " cash %.2f", players.Balance(userId, rewardserver::kScoreAccount) / 1e6);
+        EXPECT_NE(BalancesOf(first).find(cash), std::string::npos) << first;
+        players.AddMoney(userId, rewardserver::kScoreAccount,
+                         2500000 - players.Balance(userId, rewardserver::kScoreAccount), "test", 0);
+    }
+    // The next run finds the same player with the cash the server now keeps.
+    const std::string second = run();
+    EXPECT_NE(BalancesOf(second).find(" cash 2.50"), std::string::npos) << second;
+    rewardserver::PlayerStore players(store);
+    EXPECT_FALSE(players.FindPlayerById(userId + 1).has_value()) << "no second player";
 }
 
 }  // namespace

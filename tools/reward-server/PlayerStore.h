@@ -15,6 +15,8 @@ namespace rewardserver {
 
 class PlayerStore {
 public:
+    // The id of a new store's first player (ids start high enough to read as real ids in the game).
+    static constexpr int64_t kFirstUserId = 100001;
     struct Player {
         int64_t userId = 0;
         std::string prdid, deviceId, inviteCode, countryCode, email;

@@ -21,6 +21,7 @@
 #include "reward/core/ReplyEnvelope.h"
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKLanguageManager.h"
+#include "reward/core/SDKReport.h"
 #include "reward/core/ScoreInfoSys.h"
 #include "reward/core/ScoreSysModel.h"
 #include "reward/core/TimeMgr.h"
@@ -32,12 +33,17 @@
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/core/ZyExtendsEntrance.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
 #include "reward/extensions/novice/NoviceTaskModel.h"
+#include "reward/extensions/promo/ZyAnnounceModel.h"
+#include "reward/extensions/promo/ZyWeMediaAdModel.h"
+#include "reward/features/achievement/AchievementModel.h"
 #include "reward/features/boxes/BubbleModel.h"
 #include "reward/features/boxes/FloatModel.h"
 #include "reward/features/boxes/OfflineBoxModel.h"
 #include "reward/features/boxes/PopupBoxModel.h"
+#include "reward/features/popups/SettlementModel.h"
 #include "reward/features/rate/RateGuideModel.h"
 #include "reward/features/scratch/ScratchCardModel.h"
 #include "reward/features/signin/SignInModel.h"
@@ -83,6 +89,23 @@ bool SwitchedOn(std::int32_t GameScenesMap::*member) {
     const auto& login = FrameConst::loginInfo();
     return login && login->configDto.gameScenesMap.*member == 1;
 }
+
+// The sign-in and the rest of the extension start, a frame after the login's answer.
+engine::Routine InitExtendsNextFrame(engine::Ref<SdkTestPanel> panel) {
+    co_await engine::NextFrame{};
+    if (SdkTestPanel* shown = panel.Get()) shown->InitExtends();
+}
+
+void LogAchievementPlacement(const QoData_Achievement& record, bool claim) {
+    const std::size_t steps = record.config ? record.config->scores.size() : 0;
+    const int level = record.ads ? record.ads->currentLevel : 0;
+    if (const auto placement = SdkTestPanel::AchievementPlacement(level, steps, claim))
+        Log(SdkTestPanel::kAchievementPlacementLog, std::to_string(*placement));
+    else
+        engine::Log::Info(SdkTestPanel::kAchievementNoStepsLog);
+}
+
+void LogAchievementFailure(const std::string& error) { Log(SdkTestPanel::kAchievementFailedLog, error); }
 
 }  // namespace
 
@@ -184,6 +207,7 @@ void SdkTestPanel::OnLogin(const LoginInfo& login) {
     PlatformUtilDefault::IsNewUser = false;
     if (newAccountToggle) newAccountToggle->SetIsOnWithoutNotify(false);
     ZySDKCommon::HideLoading();
+    StartCoroutine(InitExtendsNextFrame(engine::Ref<SdkTestPanel>(this)));
     if (AchievementEntrance) AchievementEntrance->SetActive(SwitchedOn(&GameScenesMap::Achievement));
     if (userIdText) {
         userIdText->SetText(std::string(kUserIdLabel) + std::to_string(login.accountDto.userId) +
@@ -191,6 +215,8 @@ void SdkTestPanel::OnLogin(const LoginInfo& login) {
     }
     for (const auto& entrance : entrances)
         if (auto* shown = entrance.Get()) shown->FlushUI();
+    ZyAnnounceModel::Instance().Show(nullptr);
+    ZyWeMediaAdModel::Instance().Show(nullptr);
     RebuildFeature();
 }
 
@@ -246,7 +272,45 @@ void SdkTestPanel::OpenNoviceTask() {
 void SdkTestPanel::OpenNewcomerGuide() { ZyNewcomerWelfareModel::Instance().Show(Logging(kNewcomerWelfareName)); }
 void SdkTestPanel::OpenRateGuide() { RateGuideModel::OpenRateGuide(); }
 
+std::optional<int> SdkTestPanel::AchievementPlacement(int currentLevel, std::size_t steps, bool claim) {
+    if (steps == 0) return std::nullopt;
+    const int count = static_cast<int>(steps);
+    // The server's level is never negative; a negative one counts from the first step.
+    const int step = ((currentLevel % count) + count) % count;
+    if (claim) return step == 0 ? count : step;
+    return step + 1;
+}
+
+void SdkTestPanel::OpenAchievement() {
+    const engine::Ref<SdkTestPanel> self(this);
+    AchievementModel::Instance().GetData(
+        true,
+        [self](const QoData_Achievement& record) {
+            SDKReport::AchievementAdClick();
+            LogAchievementPlacement(record, false);
+            if (SdkTestPanel* panel = self.Get(); panel && panel->AchievementView)
+                engine::ScaleTo(panel->AchievementView.Get(), 1.f, kAchievementScaleSeconds);
+        },
+        LogAchievementFailure);
+}
+
+void SdkTestPanel::ReachAchievement() {
+    SDKReport::AchievementAdSuccess();
+    const engine::Ref<SdkTestPanel> self(this);
+    AchievementModel::Instance().ReachReward(
+        true,
+        [self](const QoData_Achievement& record) {
+            LogAchievementPlacement(record, true);
+            if (SdkTestPanel* panel = self.Get(); panel && panel->AchievementView)
+                engine::ScaleTo(panel->AchievementView.Get(), 0.f, kAchievementScaleSeconds);
+            SettlementModel::Show(static_cast<const QoDataCommon&>(record), SceneType::Achievement,
+                                  Logging(kAchievementName));
+        },
+        LogAchievementFailure);
+}
+
 void SdkTestPanel::AddLevel() {
+    ZyChristmasTaskModel::Instance().AddChristmasTaskLevel();
     UserScoreStore::AddNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::game_level, 1);
     UserScoreStore::SetGameLevel(UserScoreStore::GameLevel() + 1);
 }

@@ -61,6 +61,9 @@ public:
     static constexpr std::string_view kCoinConfigSeparator = " : ";
     static constexpr std::string_view kCoinInfoCodeLog = "SdkTestPanel: coin info by code ";
     static constexpr std::string_view kLanguageRangeLog = "SdkTestPanel: no language at index ";
+    static constexpr std::string_view kAchievementPlacementLog = "SdkTestPanel: achievement placement ";
+    static constexpr std::string_view kAchievementNoStepsLog = "SdkTestPanel: the achievement reply has no steps";
+    static constexpr std::string_view kAchievementFailedLog = "SdkTestPanel: achievement request failed: ";
     // Requests.
     static constexpr std::string_view kCountryPath = "country/change";
     static constexpr std::string_view kTestMember = "test";
@@ -102,6 +105,7 @@ public:
     static constexpr std::string_view kScratchCardName = "ScratchCard";
     static constexpr std::string_view kPopupBoxName = "PopupBox";
     static constexpr std::string_view kNewcomerWelfareName = "NewcomerWelfare";
+    static constexpr std::string_view kAchievementName = "Achievement";
     // The options of the language list, in the order of the country codes.
     static constexpr std::array<std::string_view, 15> kLanguageLabels{
         "NONE", "Russian", "Filipino", "Korean", "Malay", "Portuguese (BR)", "Japanese", "Thai",
@@ -144,6 +148,8 @@ public:
     void OpenNoviceTask();
     void OpenNewcomerGuide();
     void OpenRateGuide();
+    void OpenAchievement();
+    void ReachAchievement();
     void AddLevel();
     void AddCurrencyCoin();
     void Withdraw(std::size_t configIndex);
@@ -163,6 +169,10 @@ public:
     void SubUserScore();
 
     const std::string& PendingCountryCode() const { return countryCode_; }
+
+    // The achievement step a placement stands for, counted from 1: (level modulo steps) + 1 for
+    // the progress, level modulo steps (or steps at 0) for a claim; none without steps.
+    static std::optional<int> AchievementPlacement(int currentLevel, std::size_t steps, bool claim);
 
     // The body of the attribution test request.
     static std::string AttributionBody();

@@ -100,6 +100,10 @@ std::optional<ZyWithdrawInfo> ZyBonusPoolView::OnWithdrawClick() {
     info.amount = ZyBonusPoolModel::CashOf(adRebateCoinInfo.yesterdayBonus, adRebateCoinInfo.rate);
     info.type = ZyWithdrawType::bonus_pool;
     info.id = 1;
+    engine::Ref<ZyBonusPoolView> self(this);
+    ZyWithdrawView::ShowView(info, [self] {
+        if (auto* view = self.Get()) view->OnWithdrawSuccess();
+    });
     return info;
 }
 

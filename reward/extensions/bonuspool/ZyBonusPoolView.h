@@ -49,7 +49,8 @@ public:
     void Start() override;
     // Fills the page from the model's configuration.
     void Fill();
-    // Reports the click; the withdrawal of yesterday's bonus when it can be withdrawn.
+    // Reports the click; when yesterday's bonus can be withdrawn, hands it to the withdrawal view
+    // (whose success runs OnWithdrawSuccess while the page is open) and answers that withdrawal.
     std::optional<ZyWithdrawInfo> OnWithdrawClick();
     // After a withdrawal: taken, placeholders, the score and every holder told.
     void OnWithdrawSuccess();

@@ -17,6 +17,7 @@
 #include "reward/extensions/guesscolor/ZyGuessColorModel.h"
 #include "reward/extensions/invite/InviteTaskModel.h"
 #include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
@@ -147,17 +148,13 @@ void ZyExtendsEntrance::OpenView() {
             SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
             ZyFriendRebateModel::Instance().Show(nullptr);
             break;
+        case T::OldInvited:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyOldInvitedModel::Instance().Show(nullptr);
+            break;
         case T::BonusPool:
             SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
             ZyBonusPoolModel::Instance().Show(nullptr);
-            break;
-        case T::NewLuckyWheel:
-            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
-            ZyNewWheelModel::Instance().Show(nullptr);
-            break;
-        case T::GuessColor:
-            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
-            ZyGuessColorModel::Instance().Show(nullptr);
             break;
         case T::PointsMall:
             SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
@@ -180,6 +177,14 @@ void ZyExtendsEntrance::OpenView() {
         case T::NewcomerWelfareTask:
             GameLog::Log(kNewcomerTaskLog);
             ZyNewcomerWelfareTaskModel::Instance().Show(nullptr);
+            break;
+        case T::NewLuckyWheel:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyNewWheelModel::Instance().Show(nullptr);
+            break;
+        case T::GuessColor:
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            ZyGuessColorModel::Instance().Show(nullptr);
             break;
         default:
             // The other features' entrances report their click; their models open them.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/text/NumberFormatter.h"
 #include "reward/core/AdModel.h"
 #include "reward/core/DoubleExtensions.h"
@@ -16,7 +17,9 @@
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/extensions/novice/NoviceTaskModel.h"
+#include "reward/features/guides/ZyGuideViews.h"
 #include "reward/features/withdraw/ZyCreditCardView.h"
 #include "reward/features/withdraw/ZyWithdrawView.h"
 
@@ -131,8 +134,10 @@ void ZyDailyBonusView::FlushUI() {
         SetActive(bonusRewardObj, false);
         SetActive(bonusObj, false);
         isNoviceShow = true;
+        ZyGuideView_ButtonClick::ShowView(noviceWithdrawBtn.Get(), false);
         return;
     }
+    if (auto* canvas = GetComponent<engine::Canvas>()) ZyGuideView_DailyBonus::ShowView(canvas->sortingOrder + 1);
     const bool claimable = info.Claimable();
     if (isNoviceShow) {
         SetActive(bonusRewardObj, false);
@@ -145,6 +150,7 @@ void ZyDailyBonusView::FlushUI() {
         SetActive(withdrawBtn, false);
         SetActive(todayBonusText, false);
     }
+    if (claimable) ZyGuideView_ButtonClick::ShowView((isNoviceShow ? withdrawBtn : bonusWithdrawBtn).Get(), false);
 }
 
 std::optional<ZyWithdrawInfo> ZyDailyBonusView::OnWithdrawClick() {
@@ -159,6 +165,10 @@ std::optional<ZyWithdrawInfo> ZyDailyBonusView::OnWithdrawClick() {
     withdrawal.amount = configModel.dailyBonusAmount;
     withdrawal.type = ZyWithdrawType::daily_bonus;
     withdrawal.id = 1;
+    engine::Ref<ZyDailyBonusView> self(this);
+    ZyWithdrawView::ShowView(withdrawal, [self] {
+        if (auto* view = self.Get()) view->OnWithdrawSuccess();
+    });
     return withdrawal;
 }
 
@@ -192,6 +202,10 @@ std::optional<ZyWithdrawInfo> ZyDailyBonusView::OnNoviceWithdrawClick() {
     withdrawal.amount = configModel.newUserEnvelopeAmount;
     withdrawal.type = ZyWithdrawType::new_user_envelope;
     withdrawal.id = 1;
+    engine::Ref<ZyDailyBonusView> self(this);
+    ZyWithdrawView::ShowView(withdrawal, [self] {
+        if (auto* view = self.Get()) view->OnNoviceWithdrawSuccess();
+    });
     return withdrawal;
 }
 
@@ -199,6 +213,8 @@ void ZyDailyBonusView::OnNoviceWithdrawSuccess() {
     EnvelopeTaken();
     SDKExtendsReport::Report(SDKExtendsReportEvent::novice_task_withdraw_success, std::nullopt);
     SDKExtendsAttrReport::Report(SDKExtendsReportAttrEvent::novice_task_withdraw_success, std::nullopt);
+    // The points mall no longer offers the envelope.
+    ZyPointsMallModel::Instance().newUserAmount.reset();
     if (configModel.envelopeVideo == 1) PlayAfterwards(kNovicePlacement);
 }
 

@@ -65,9 +65,11 @@ public:
 
     void Start() override;
     void FlushUI();
+    // A claimable bonus goes to the withdrawal view (its success runs OnWithdrawSuccess while the
+    // page is open); answers that withdrawal.
     std::optional<ZyWithdrawInfo> OnWithdrawClick();
     void OnWithdrawSuccess();
-    // The coin envelope is credited here; a cash envelope answers the withdrawal to start.
+    // The coin envelope is credited here; a cash envelope goes to the withdrawal view likewise.
     std::optional<ZyWithdrawInfo> OnNoviceWithdrawClick();
     void OnNoviceWithdrawSuccess();
     // The daily-bonus records, or the virtual card's page for the credit-card currency.

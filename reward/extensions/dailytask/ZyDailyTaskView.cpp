@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "reward/core/DoubleExtensions.h"
 #include "reward/core/FrameConst.h"
@@ -19,6 +21,11 @@
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
+#include "reward/extensions/invite/InviteTaskModel.h"
+#include "reward/features/guides/ZyGuideViews.h"
+#include "reward/features/signin/SignInModel.h"
+#include "reward/features/withdraw/ZyCreditCardView.h"
+#include "reward/features/withdraw/ZyWithdrawView.h"
 
 ENGINE_REGISTER_COMPONENT(LineItem)
 ENGINE_REGISTER_COMPONENT(TaskItem)
@@ -132,8 +139,12 @@ void TaskItem::OnGoClick() {
             view->CloseView();
             return;
         }
-    // The sign-in and invitation codes open their pages with a DailyTaskListener once those
-    // pages are there; the other codes do nothing.
+    // The page closes while the opened one shows and comes back when it goes.
+    auto listener = std::make_shared<DailyTaskListener>(engine::Ref<engine::GameObject>(view->gameObject()));
+    if (info.gameCode == ZyDailyTaskView::kSignInCode)
+        SignInModel::Instance().Show(std::move(listener));
+    else if (info.gameCode == ZyDailyTaskView::kInviteCode)
+        InviteTaskModel::Instance().Show(std::move(listener));
 }
 
 float ZyDailyTaskView::ProgressFill(double totalScore, const std::vector<WithdrawAmount>& steps) {
@@ -159,6 +170,9 @@ void ZyDailyTaskView::Start() {
     engine::Ref<ZyDailyTaskView> self(this);
     if (auto* b = closeBtn.Get()) b->onClick.AddListener([self] {
             if (auto* view = self.Get()) view->CloseView();
+        });
+    if (auto* b = btn_credit.Get()) b->onClick.AddListener([self] {
+            if (auto* view = self.Get()) view->OnCreditClick();
         });
     UpdateView();
     SDKExtendsReport::Report(SDKExtendsReportEvent::daily_task_page_show, std::nullopt);
@@ -190,11 +204,26 @@ void ZyDailyTaskView::UpdateProgress() {
             if (auto* view = self.Get()) view->OnWithdrawClick(s);
         });
     }
-    const auto& login = FrameConst::loginInfo();
-    std::string currency = login ? login->accountDto.currency : std::string();
-    for (char& c : currency) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const bool credit = anyWithdrawn && currency == kCreditCardCurrency;
-    if (auto* b = btn_credit.Get()) b->gameObject()->SetActive(credit);
+    const bool credit = anyWithdrawn && ZyWithdrawView::AccountCurrency() == ZyWithdrawView::kCreditCardCurrency;
+    engine::Button* button = btn_credit.Get();
+    if (!button) return;
+    button->gameObject()->SetActive(credit);
+    if (credit && engine::Prefs::GetInt(kCreditGuideKey, 0) == 0) {
+        engine::Prefs::SetInt(kCreditGuideKey, 1);
+        ZyGuideView_ButtonClick::ShowView(button, true);
+    }
+}
+
+void ZyDailyTaskView::OnCreditClick() { ZyCreditCardView::ShowView(); }
+
+void ZyDailyTaskView::RefreshTaskItemContent() {
+    if (auto* content = dynamic_cast<engine::RectTransform*>(taskItemContent.Get()))
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+}
+
+engine::Routine ZyDailyTaskView::RefreshTaskItemContentLater() {
+    co_await engine::WaitForSeconds{kRelayoutSeconds};
+    RefreshTaskItemContent();
 }
 
 void ZyDailyTaskView::UpdateTasks() {
@@ -206,6 +235,7 @@ void ZyDailyTaskView::UpdateTasks() {
         row->gameObject()->SetActive(true);
         row->ShowContent(this, task);
     }
+    StartCoroutine(RefreshTaskItemContentLater());
 }
 
 std::optional<ZyWithdrawInfo> ZyDailyTaskView::OnWithdrawClick(const WithdrawAmount& step) {
@@ -222,6 +252,10 @@ std::optional<ZyWithdrawInfo> ZyDailyTaskView::OnWithdrawClick(const WithdrawAmo
     SDKExtendsReport::Report(SDKExtendsReportEvent::daily_task_withdraw_click,
                              SDKExtendsReport::Values{{std::string(kAmountKey), DoubleExtensions::ToCurrencyString(step.amount, true)},
                                                       {std::string(kIdKey), std::to_string(step.id)}});
+    engine::Ref<ZyDailyTaskView> self(this);
+    ZyWithdrawView::ShowView(withdrawal, [self, id = step.id] {
+        if (auto* view = self.Get()) view->OnWithdrawSuccess(id);
+    });
     return withdrawal;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Reflect.h"
+#include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,8 +70,9 @@ class ZyDailyTaskView : public ExtendsView {
     ENGINE_COMPONENT(ZyDailyTaskView, ExtendsView)
 public:
     static constexpr float kLineWidth = 550;
-    // The cash-out flow's credit-card currency: its withdrawals go into the virtual card.
-    static constexpr std::string_view kCreditCardCurrency = "USD";
+    // Scaled seconds after the rows are made until their layout is rebuilt.
+    static constexpr float kRelayoutSeconds = 0.15f;
+    // Set once the credit button's guide has been shown.
     static constexpr std::string_view kCreditGuideKey = "daily_task_credit_guide";
     static constexpr std::string_view kAmountKey = "amount";
     static constexpr std::string_view kIdKey = "id";
@@ -102,8 +104,16 @@ public:
     void UpdateView();
     void UpdateProgress();
     void UpdateTasks();
-    // The withdrawal of a reached step; none (only logged) for a step not withdrawable.
+    // Rebuilds the layout of the task rows at once.
+    void RefreshTaskItemContent();
+    // The virtual card's page, where credit-card withdrawals land.
+    void OnCreditClick();
+    // A reached step goes to the withdrawal view (its success marks the step withdrawn while the
+    // page is open); none (only logged) for a step not withdrawable.
     std::optional<ZyWithdrawInfo> OnWithdrawClick(const WithdrawAmount& step);
     void OnWithdrawSuccess(int stepId);
     void CloseView() { Close(); }
+
+private:
+    engine::Routine RefreshTaskItemContentLater();
 };

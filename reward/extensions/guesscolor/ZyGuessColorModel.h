@@ -42,9 +42,9 @@ class ZyGuessColorModel : public ZySDKExtends::ViewModel<ZyGuessColorModel> {
 public:
     using TextAction = std::function<void(const std::string&)>;
 
-    static constexpr std::string_view kConfigPath = "guess/config";
-    static constexpr std::string_view kPlayPath = "guess/play";
-    static constexpr std::string_view kChoiceKey = "index";
+    static constexpr std::string_view kConfigPath = "guesscolor/config";
+    static constexpr std::string_view kPlayPath = "guesscolor/play";
+    static constexpr std::string_view kChoiceKey = "choice";
     static constexpr std::string_view kFailedLog = "ZyGuessColorModel: request failed: ";
 
     ZyGuessColorModel() { sceneType = ExtendsSceneType::GuessColor; }

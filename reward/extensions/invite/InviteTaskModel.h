@@ -8,20 +8,12 @@
 
 #include "engine/Reflect.h"
 #include "reward/extensions/core/ZySDKExtends.h"
+#include "reward/extensions/dailytask/DailyTaskModel.h"
 #include "reward/features/records/QoAward.h"
-
-// One game of an invited friend.
-struct InviteGameInfo {
-    std::string title;
-    int currentLevel = 0;
-    int levels = 0;
-
-    ENGINE_FIELDS(title, currentLevel, levels)
-};
 
 struct InviteFriendInfo {
     std::string userId;
-    std::vector<InviteGameInfo> games;
+    std::vector<TaskInfo> games;  // the daily tasks' row: title and progress are read
 
     ENGINE_FIELDS(userId, games)
 };

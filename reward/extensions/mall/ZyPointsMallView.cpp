@@ -13,6 +13,7 @@
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/mall/ZyConfirmInformationModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/extensions/novice/ZyNoviceTaskRewardView.h"
 #include "reward/extensions/promo/ZyAnnounceModel.h"
 #include "reward/features/guides/ZyGuideView_PointsMall.h"
 #include "reward/features/guides/ZyGuideView_PointsMall_NewUser.h"
@@ -220,6 +221,8 @@ void ZyPointsMallView::AfterSuccess(WithdrawItems& item, int adTask) {
     if (item.resetType == kNewUserReset) {
         SDKExtendsReport::Report(SDKExtendsReportEvent::novice_task_withdraw_success, std::nullopt);
         SDKExtendsAttrReport::Report(SDKExtendsReportAttrEvent::novice_task_withdraw_success, std::nullopt);
+        const auto& envelope = ZyNoviceTaskRewardView::withdrawAmount;
+        if (envelope && envelope->video == 1) PlayAfterwards(kNovicePlacement);
     }
     _withdrawRecord.reset();
 }

@@ -14,7 +14,10 @@
 #include "reward/extensions/bonuspool/DailyCountdown.h"
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/invite/ZyFriendRebateModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
+#include "reward/extensions/offerwall/ZyIntegralWallModel.h"
+#include "reward/features/withdraw/ZyWithdrawView.h"
 
 ENGINE_REGISTER_COMPONENT(ZyNewcomerWelfareTaskView)
 
@@ -184,9 +187,15 @@ void ZyNewcomerWelfareTaskView::TabClick(int index) {
 
 void ZyNewcomerWelfareTaskView::GoBtnClick(int row) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return;
-    // The offer wall (install) and the invitation pages (invite) open after the close once those
-    // features are there.
-    if (UserScoreStore::IsTaskTypeCode(rows[static_cast<std::size_t>(row)].gameCode)) CloseView();
+    using Type = UserScoreStore::NewcomerWelfareTaskType;
+    const std::string code = rows[static_cast<std::size_t>(row)].gameCode;
+    if (!UserScoreStore::IsTaskTypeCode(code)) return;
+    CloseView();
+    if (code == UserScoreStore::CodeOf(Type::install)) {
+        ZyIntegralWallModel::Instance().Show(ZyIntegralWallModel::Listener());
+    } else if (code == UserScoreStore::CodeOf(Type::invite)) {
+        ZyFriendRebateModel::Instance().Show(nullptr);
+    }
 }
 
 void ZyNewcomerWelfareTaskView::GetBtnClick(int row) {
@@ -256,6 +265,10 @@ std::optional<ZyWithdrawInfo> ZyNewcomerWelfareTaskView::WithdrawClick() {
     withdrawal.amount = task.withdrawAmount;
     withdrawal.type = ZyWithdrawType::newcomer_task;
     withdrawal.id = 1;
+    engine::Ref<ZyNewcomerWelfareTaskView> self(this);
+    ZyWithdrawView::ShowView(withdrawal, [self] {
+        if (auto* view = self.Get()) view->OnWithdrawSuccess();
+    });
     return withdrawal;
 }
 

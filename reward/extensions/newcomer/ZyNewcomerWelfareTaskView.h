@@ -94,6 +94,8 @@ public:
     // The Get button of row i of the selected day.
     void GetBtnClick(int row);
     void RefreshData(bool netRequest);
+    // A reached target goes to the withdrawal view (its success runs OnWithdrawSuccess while the
+    // page is open); answers that withdrawal.
     std::optional<ZyWithdrawInfo> WithdrawClick();
     void OnWithdrawSuccess();
     void ShowToast(std::string text);

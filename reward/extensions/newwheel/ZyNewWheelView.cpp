@@ -1,6 +1,9 @@
 #include "reward/extensions/newwheel/ZyNewWheelView.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "engine/Instantiate.h"
 #include "engine/Prefs.h"
@@ -16,8 +19,14 @@
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/SDKReport.h"
 #include "reward/core/views/ViewModel.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
+#include "reward/core/FrameConst.h"
+#include "reward/features/guides/ZyGuideView_NewWheel.h"
 #include "reward/features/popups/ZyRewardView.h"
+#include "reward/features/withdraw/ZyCreditCardView.h"
+#include "reward/features/withdraw/ZyWithdrawUtils.h"
+#include "reward/features/withdraw/ZyWithdrawView.h"
 
 ENGINE_REGISTER_COMPONENT(ZyNewWheelView)
 
@@ -64,15 +73,19 @@ void ZyNewWheelView::Start() {
         backBtn->transform()->SetLocalScale({0, 0, 1});
         engine::ScaleTo(backBtn->transform(), 1.f, kBackGrow).SetDelay(kBackDelay);
     }
-    if (playBtn)
+    if (playBtn) {
+        playBtn->isOpenClickScale = true;
         playBtn->onClick.AddListener([self] {
             if (self) self->PlayClick();
         });
+    }
     if (recordBtn)
         recordBtn->onClick.AddListener([self] {
             if (self) self->OnRecordClick();
         });
     ZyNewWheelModel& model = ZyNewWheelModel::Instance();
+    // The guide opens for a player's first visit; its spin is free.
+    if (!model.isPlay) isHideAds = ZyGuideView_NewWheel::ShowView(this);
     if (isAdTips) isAdTips->SetActive(!isHideAds);
     Layout();
     ReportWithId(kPageShowEvent);
@@ -83,6 +96,23 @@ void ZyNewWheelView::Start() {
         PlayClick();
     }
     if (withdrawRecordGuideHand) withdrawRecordGuideHand->SetActive(false);
+    CheckShowRecordGuide();
+}
+
+void ZyNewWheelView::CheckShowRecordGuide() {
+    if (engine::Prefs::HasKey(kRecordGuideKey)) return;
+    engine::Ref<ZyNewWheelView> self(this);
+    ZyWithdrawUtils::GetWithdrawRecords(
+        {ZyWithdrawType::new_user_envelope, ZyWithdrawType::ad_rebate},
+        [self](const ZyInvitationAdWithdrawRecord& record) {
+            if (!self) return;
+            self->withdrawRecord = record;
+            const bool paid = std::any_of(record.beanList.begin(), record.beanList.end(), [](const auto& entry) {
+                return entry.transferStatus == kPaidStatus;
+            });
+            if (paid && self->withdrawRecordGuideHand) self->withdrawRecordGuideHand->SetActive(true);
+        },
+        nullptr, true);
 }
 
 void ZyNewWheelView::ClearItems() {
@@ -276,4 +306,19 @@ void ZyNewWheelView::OnRecordClick() {
         engine::Prefs::SetInt(kRecordGuideKey, 1);
         withdrawRecordGuideHand->SetActive(false);
     }
+    const auto& login = FrameConst::loginInfo();
+    std::string currency = login ? login->accountDto.currency : std::string();
+    std::transform(currency.begin(), currency.end(), currency.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (currency == ZyWithdrawView::kCreditCardCurrency) {
+        ZyCreditCardView::ShowView();
+        return;
+    }
+    ZyBonusPoolRecordModel& records = ZyBonusPoolRecordModel::Instance();
+    if (!withdrawRecord) {
+        records.Show(ZyWithdrawType::new_lucky_wheel);
+        return;
+    }
+    // The kept reply is shown once; the next press fetches the wheel's own records.
+    records.Show(std::exchange(withdrawRecord, std::nullopt).value(), nullptr);
 }

@@ -5,6 +5,7 @@
 //
 // Answers that arrive after the page is gone (draw replies, advert answers, the pause after a
 // turn) do nothing: every stored callback holds a checked handle of the page.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "reward/extensions/core/ExtendsView.h"
 #include "reward/extensions/newwheel/ZyNewWheelItem.h"
 #include "reward/extensions/newwheel/ZyNewWheelModel.h"
+#include "reward/core/views/ButtonCustom.h"
+#include "reward/features/withdraw/ZyWithdrawInfo.h"
 
 class ZyNewWheelView : public ExtendsView {
     ENGINE_COMPONENT(ZyNewWheelView, ExtendsView)
@@ -49,9 +52,11 @@ public:
     static constexpr float kFullTurns = -1440.f;
     static constexpr float kPauseSeconds = 1.1f;
     static constexpr int kUnlimitedRound = 999;
+    // A withdrawal record entry that has been paid out.
+    static constexpr int kPaidStatus = 2;
 
     engine::Ref<engine::Button> backBtn;
-    engine::Ref<engine::Button> playBtn;
+    engine::Ref<ButtonCustom> playBtn;
     engine::Ref<engine::GameObject> videoObj;
     engine::Ref<engine::GameObject> itemOri;
     engine::Ref<engine::Transform> itemParent;
@@ -70,6 +75,8 @@ public:
     bool isHideAds = false;
     int playTimes = 0;
     int levelMaxPerRound = -1;
+    // The paid-out records fetched for the record guide, handed to the record page once.
+    std::optional<ZyInvitationAdWithdrawRecord> withdrawRecord;
 
     void Start() override;
 
@@ -80,6 +87,8 @@ public:
     void Play(const ZyNewWheelReward& rewardInfo);
     void CloseView(bool isClick);
     void OnRecordClick();
+    // Points at the record button when an earlier withdrawal has been paid out, until it is pressed.
+    void CheckShowRecordGuide();
 
     // The random shift (degrees) of the resting angle inside the winning sector: uniform in
     // 2 - half .. half - 2 with half = floor(sector) / 2; 0 when the sector is too narrow for it.

@@ -28,10 +28,12 @@ void PlaySound(SoundName name) {
 
 void ZySettlementView::Awake() {
     engine::Ref<ZySettlementView> self(this);
-    if (engine::Button* get = getBtn.Get())
+    if (ButtonCustom* get = getBtn.Get()) {
+        get->isOpenClickScale = true;
         get->onClick.AddListener([self] {
             if (ZySettlementView* view = self.Get()) view->GetAward();
         });
+    }
     if (engine::Button* close = closeBtn.Get())
         close->onClick.AddListener([self] {
             SettlementModel::ReportEvent_rewardButtomClick(true);

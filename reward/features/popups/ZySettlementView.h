@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "reward/core/views/ZyView.h"
+#include "reward/core/views/ButtonCustom.h"
 
 class ZySettlementView : public ZyView {
     ENGINE_COMPONENT(ZySettlementView, ZyView)
@@ -19,7 +20,7 @@ public:
     static constexpr std::string_view kSkippedLog = "ZySettlementView: advert not watched; no double";
 
     engine::Ref<engine::Transform> root;
-    engine::Ref<engine::Button> getBtn;
+    engine::Ref<ButtonCustom> getBtn;
     engine::Ref<engine::Transform> getLayout;
     engine::Ref<engine::GameObject> playIcon;
     engine::Ref<engine::GameObject> doubleIcon;

@@ -45,10 +45,12 @@ void ZyScratcherView::Awake() {
         close->onClick.AddListener([self] {
             if (ZyScratcherView* view = self.Get()) view->CloseView(true);
         });
-    if (engine::Button* video = videoBtn.Get())
+    if (ButtonCustom* video = videoBtn.Get()) {
+        video->isOpenClickScale = true;
         video->onClick.AddListener([self] {
             if (ZyScratcherView* view = self.Get()) view->VedioClick();
         });
+    }
     if (ScratcherCard* card = currentCard.Get()) currentCardPos = card->transform()->localPosition();
     if (ScratcherCard* card = nextCard.Get()) nextCardPos = card->transform()->localPosition();
     Layout();
@@ -170,30 +172,27 @@ void ZyScratcherView::VedioClick() {
     if (isLockView) return;
     isLockView = true;
     engine::Ref<ZyScratcherView> self(this);
-    auto rewarded = std::make_shared<bool>(false);
-    AdModel::Callbacks callbacks;
-    callbacks[adCallbackType::loadShow] = [] {};
+    AdModel::Callbacks callbacks = AdModel::WatchedCallbacks(
+        [self] {
+            if (ZyScratcherView* view = self.Get()) view->isLockView = false;
+        },
+        [self](bool watched) {
+            ZyScratcherView* view = self.Get();
+            if (!view) return;
+            view->isLockView = false;
+            if (!watched) return;
+            if (engine::Button* close = view->closeBtn.Get()) close->gameObject()->SetActive(false);
+            SetShown(view->lockView.Get(), false);
+            if (ScratcherCard* card = view->currentCard.Get()) card->SetCurCardEraseLock(false);
+            view->GuideCheck(true);
+            view->ReportEvent_scratchButtomClick(true);
+        });
+    // A load failure also reports the tap as unanswered.
     callbacks[adCallbackType::loadFail] = [self] {
         if (ZyScratcherView* view = self.Get()) {
             view->isLockView = false;
             view->ReportEvent_scratchButtomClick(false);
         }
-    };
-    callbacks[adCallbackType::willShowFail] = [self] {
-        if (ZyScratcherView* view = self.Get()) view->isLockView = false;
-    };
-    callbacks[adCallbackType::playFinish] = [rewarded] { *rewarded = true; };
-    callbacks[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
-    callbacks[adCallbackType::close] = [self, rewarded] {
-        ZyScratcherView* view = self.Get();
-        if (!view) return;
-        view->isLockView = false;
-        if (!*rewarded) return;
-        if (engine::Button* close = view->closeBtn.Get()) close->gameObject()->SetActive(false);
-        SetShown(view->lockView.Get(), false);
-        if (ScratcherCard* card = view->currentCard.Get()) card->SetCurCardEraseLock(false);
-        view->GuideCheck(true);
-        view->ReportEvent_scratchButtomClick(true);
     };
     AdModel::Play(kPlacement, AdType::reward, BannerType::size_smart, std::move(callbacks));
 }

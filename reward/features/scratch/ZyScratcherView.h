@@ -17,6 +17,7 @@
 #include "reward/core/views/ZyView.h"
 #include "reward/features/boxes/BoxViews.h"
 #include "reward/features/scratch/ScratcherCard.h"
+#include "reward/core/views/ButtonCustom.h"
 
 class ZyScratcherView : public ZyView {
     ENGINE_COMPONENT(ZyScratcherView, ZyView)
@@ -45,7 +46,7 @@ public:
     engine::Ref<ScratcherCard> nextCard;
     engine::Ref<engine::Text> cardsLeftText;
     engine::Ref<engine::GameObject> lockView;
-    engine::Ref<engine::Button> videoBtn;
+    engine::Ref<ButtonCustom> videoBtn;
     engine::Ref<engine::Text> tipsText;
     engine::Ref<engine::GameObject> guideView;
     engine::Ref<engine::Transform> handObj;

@@ -64,10 +64,12 @@ void ZySignInView::Start() {
         close->onClick.AddListener([self] {
             if (ZySignInView* view = self.Get()) view->CloseView();
         });
-    if (engine::Button* get = getBtn.Get())
+    if (ButtonCustom* get = getBtn.Get()) {
+        get->isOpenClickScale = true;
         get->onClick.AddListener([self] {
             if (ZySignInView* view = self.Get()) view->GetReward();
         });
+    }
     UpdateView();
 }
 

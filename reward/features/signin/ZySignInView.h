@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "reward/core/views/ZyView.h"
 #include "reward/features/signin/SignInModel.h"
+#include "reward/core/views/ButtonCustom.h"
 
 struct SignItem {
     engine::Ref<engine::Transform> transform;
@@ -46,7 +47,7 @@ public:
     static constexpr float kClaimTimeout = 15.f;  // seconds
 
     engine::Ref<engine::Button> closeBtn;
-    engine::Ref<engine::Button> getBtn;
+    engine::Ref<ButtonCustom> getBtn;
     engine::Ref<engine::GameObject> videoObj;
     ENGINE_FIELDS(closeBtn, getBtn, videoObj)
 

@@ -22,10 +22,12 @@ void ZySlotView::Awake() {
         back->onClick.AddListener([self] {
             if (ZySlotView* view = self.Get()) view->Close(true);
         });
-    if (engine::Button* play = playBtn.Get())
+    if (ButtonCustom* play = playBtn.Get()) {
+        play->isOpenClickScale = true;
         play->onClick.AddListener([self] {
             if (ZySlotView* view = self.Get()) view->Play();
         });
+    }
     Layout();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "reward/core/views/ZyView.h"
 #include "reward/features/slot/ScrollMachine.h"
+#include "reward/core/views/ButtonCustom.h"
 
 class ZySlotView : public ZyView {
     ENGINE_COMPONENT(ZySlotView, ZyView)
@@ -26,7 +27,7 @@ public:
     static constexpr float kEndPause = 1.f;
 
     engine::Ref<engine::Button> backBtn;
-    engine::Ref<engine::Button> playBtn;
+    engine::Ref<ButtonCustom> playBtn;
     engine::Ref<engine::GameObject> videoObj;
     engine::Ref<engine::Text> currentText;
     engine::Ref<ScrollMachine> match1;

@@ -5,6 +5,8 @@
 
 #include "reward/core/RewardTest.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordView.h"
 #include "reward/extensions/bonuspool/ZyBonusPoolRuleModel.h"
 #include "reward/extensions/bonuspool/ZyBonusPoolView.h"
 #include "reward/extensions/dailybonus/ZyDailyBonusView.h"
@@ -91,6 +93,33 @@ TEST_F(ShippedPagesTest, EveryDailyPageOpensWithItsReferences) {
     auto* row = tasks->taskItemContent.Get()->GetChild(1)->gameObject()->GetComponent<TaskItem>();
     EXPECT_EQ(row->taskTitle.Get()->text(), "Spin (1/3)");
     EXPECT_FLOAT_EQ(tasks->progress.Get()->fillAmount, 0.75f);
+}
+
+TEST_F(ShippedPagesTest, TheRecordPageListsEveryRecordUnderItsTemplateRowAndCloses) {
+    ZyInvitationAdWithdrawRecord record;
+    record.symbol = "$";
+    ZyInvitationAdWithdrawRecord_beanList paid;
+    paid.ctime = "2026-12-30 10:00:00";
+    paid.amount = "1.5";
+    paid.transferStatus = 2;
+    record.beanList = {paid, paid};
+    ZyBonusPoolRecordModel::Instance().Show(record, nullptr);
+    engine::GameObject* object = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::DailyBonusRecord);
+    ASSERT_NE(object, nullptr);
+    auto* page = object->GetComponent<ZyBonusPoolRecordView>();
+    ASSERT_NE(page, nullptr);
+    Frames(1);
+    ASSERT_TRUE(page->close.Get() && page->RecordItem.Get() && page->RecordItemContent.Get());
+    engine::Transform* content = page->RecordItemContent.Get();
+    ASSERT_EQ(content->childCount(), 3);
+    EXPECT_FALSE(content->GetChild(0)->gameObject()->activeSelf());  // the template row stays hidden
+    engine::Transform* row = content->GetChild(2);
+    EXPECT_TRUE(row->gameObject()->activeSelf());
+    EXPECT_EQ(row->Find(ZyBonusPoolRecordView::kAmountName)->gameObject()->GetComponent<engine::Text>()->text(), "+$1.50");
+    EXPECT_EQ(row->Find(ZyBonusPoolRecordView::kStatusName)->gameObject()->GetComponent<engine::Text>()->text(), "Paid");
+    page->close.Get()->Press();
+    Frames(1);
+    EXPECT_FALSE(SDKUIManager::Instance().IsShow(ExtendsSceneType::DailyBonusRecord));
 }
 
 }  // namespace

@@ -234,6 +234,21 @@ TEST_F(SDKAdapterTest, CashOutOpensThePlatformWithdrawalOfAConfiguredCurrencyOnl
     currencies = saved;
 }
 
+TEST_F(SDKAdapterTest, ASubtractionFromAnUnconfiguredCurrencySendsNothing) {
+    auto& currencies = SDKConfig::Instance().currencyConfig;
+    const auto saved = currencies;
+    currencies = {CoinCodes{"cash", "Cash", nullptr}};
+    int answers = 0;
+    for (int index : {-1, 1, 5}) SDKAdapter::SubUserScore(index, "coin", 10, [&] { ++answers; }, [&] { ++answers; });
+    EXPECT_TRUE(javaHost->CallsTo(PlatformUtilAndroid::kSubUserScoreMethod).empty());
+    EXPECT_EQ(answers, 0);
+    SDKAdapter::SubUserScore(0, "coin", 10, [&] { ++answers; }, [&] { ++answers; });
+    const auto calls = javaHost->CallsTo(PlatformUtilAndroid::kSubUserScoreMethod);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(calls[0].args[0]), "cash");
+    currencies = saved;
+}
+
 TEST_F(SDKAdapterTest, AnAdvertPaysOnlyWhenReportedWatchedAndEveryOtherEndFails) {
     struct Case {
         std::vector<const char*> answers;

@@ -18,7 +18,12 @@
 #include "foundation/FoundationTestUtil.h"
 #include "reward/core/FrameConst.h"
 #include "reward/core/PlatformUtil.h"
+#include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/mall/ZyCreditCardEntrance.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
+#include "shell/sdk/ExtendsViewListener.h"
+#include "engine/Log.h"
 #include "reward/features/boxes/BubbleModel.h"
 #include "reward/features/boxes/FloatModel.h"
 #include "shell/GameUtil.h"
@@ -269,6 +274,107 @@ TEST_F(SDKManagerSpinTest, TheBonusGuideWaitsWhileABigWinPanelIsUp) {
     util->HideGuideMask();
     sdk->GuideBonus();  // no win panel up: at once
     EXPECT_EQ(util->GetCurGuide(), SDKManager::kBonusGuide);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerSpinTest, TheLaterNumberedGuidesGoOnTheirEntrancesOnlyWhenShown) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "entrances shown" : "entrances hidden");
+        PlayerData::I().SetMergeCount(0);
+        PlayerData::I().SetGuide(0);
+        LoginInfo info;
+        info.configDto.gameScenesMap.Balance = 1;
+        FrameConst::loginInfo() = info;
+        auto entrance = [shown](const char* name) {
+            engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name);
+            go->SetActive(shown);
+            return go;
+        };
+        sdk->invitationAdEntrance = entrance("OldInvited");
+        sdk->christmasEntrance = entrance("Christmas");
+        sdk->integralWallEntrance = entrance("OfferWall");
+        engine::LogCapture log;
+        const std::pair<int, std::string_view> steps[] = {{5, SDKManager::kOldInvitedGuide},
+                                                          {10, SDKManager::kChristmasGuide},
+                                                          {15, SDKManager::kOfferWallGuide}};
+        int spin = 0;
+        for (const auto& [at, guide] : steps) {
+            while (spin < at) {
+                sdk->OnSpinFinish(true);
+                ++spin;
+                if (spin == 3) {
+                    // The third spin opens the newcomer welfare (switched off here: refused and logged).
+                    EXPECT_TRUE(log.Contains(std::string(ExtendsViewListener::kNewcomerView) +
+                                             std::string(ExtendsViewListener::kFailSeparator)));
+                }
+                if (spin < at) util->HideGuideMask();
+            }
+            if (shown)
+                EXPECT_EQ(util->GetCurGuide(), guide) << at;
+            else
+                EXPECT_FALSE(util->GetCurGuide().has_value()) << at;
+            util->HideGuideMask();
+        }
+        EXPECT_EQ(PlayerData::I().Guide(), 5);
+    }
+}
+
+TEST_F(SDKManagerSpinTest, EveryFinishedSpinCountsTowardsTheNewcomerTaskAndTheTreeEvent) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.christmas = 1;
+    LogIn(info);
+    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kRunning);
+    ZyChristmasTaskModel::Instance().SetLevel(2);
+    sdk->OnSpinFinish(false);
+    sdk->OnSpinFinish(true);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(UserScoreStore::NewcomerWelfareTaskType::game_level), 2);
+    EXPECT_EQ(ZyChristmasTaskModel::Instance().CanShakeTimes(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerGamePanelTest, TheGamePanelsEntrancesAreBoundHiddenWhereAskedAndTakeTheGuideMaskAwayWhenPressed) {
+    engine::GameObject* root = UiChild(host->gameObject(), "GameC");
+    for (std::string_view name : {SDKManager::kChristmasNode, SDKManager::kDailyBonusNode, SDKManager::kNewcomerNode,
+                                  SDKManager::kOldInvitedNode, SDKManager::kLuckyDrawNode, SDKManager::kOfferWallNode,
+                                  SDKManager::kCreditCardNode, SDKManager::kHiddenNode})
+        UiChild(root, name)->AddComponent<engine::Button>();
+    PanelModule::Ptr module = PanelManager::GetPanel("GameC", root);
+    sdk->OnInitGame(*module, PanelValue());
+    EXPECT_EQ(sdk->christmasEntrance.Get(), Find(root, SDKManager::kChristmasNode));
+    EXPECT_EQ(sdk->creditCardEntrance.Get(), Find(root, SDKManager::kCreditCardNode));
+    // The lucky draw waits hidden for its own refresh; the friends' prize stays hidden.
+    EXPECT_FALSE(Find(root, SDKManager::kLuckyDrawNode)->activeSelf());
+    EXPECT_FALSE(Find(root, SDKManager::kHiddenNode)->activeSelf());
+    for (std::string_view name : {SDKManager::kChristmasNode, SDKManager::kDailyBonusNode, SDKManager::kNewcomerNode,
+                                  SDKManager::kOldInvitedNode, SDKManager::kOfferWallNode, SDKManager::kCreditCardNode}) {
+        util->ShowGuideMask(Find(root, name), SDKManager::kGoldGuide, 0.f);
+        Press(root, name);
+        EXPECT_FALSE(util->GetCurGuide().has_value()) << name;
+    }
+}
+
+TEST_F(SDKManagerSpinTest, TheCreditCardGuideFollowsItsGiftOnce) {
+    engine::GameObject* card = engine::GameObject::CreateWith<engine::RectTransform>("Card");
+    sdk->creditCardEntrance = card;
+    card->SetActive(false);
+    sdk->ShowCreditStart();
+    EXPECT_EQ(PlayerData::I().CreditGuide(), 0) << "a hidden card starts nothing";
+    card->SetActive(true);
+    sdk->ShowCreditStart();
+    EXPECT_EQ(PlayerData::I().CreditGuide(), 1);
+    ASSERT_TRUE(ZyCreaditCardEntranceModle::Instance().ZyCreaditCardEntranceGuide);
+    ZyCreaditCardEntranceModle::Instance().ZyCreaditCardEntranceGuide();
+    EXPECT_EQ(util->GetCurGuide(), SDKManager::kCreditCardGuide);
+    EXPECT_EQ(PlayerData::I().CreditGuide(), 2);
+    util->HideGuideMask();
+    sdk->GuideCreditCard();
+    EXPECT_FALSE(util->GetCurGuide().has_value()) << "once";
 }
 
 }  // namespace

@@ -15,13 +15,18 @@
 #include "reward/core/RewardNetTest.h"
 #include "reward/core/SDKConfig.h"
 #include "reward/core/SDKLanguageManager.h"
+#include "reward/core/SDKReport.h"
 #include "reward/core/ScoreInfoSys.h"
 #include "reward/core/devtools/ConsoleMask.h"
 #include "reward/core/devtools/GuideChainViewListener.h"
 #include "reward/core/devtools/LoggingViewListener.h"
 #include "reward/core/views/ZyToastView.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
+#include "reward/extensions/promo/ZyAnnounceModel.h"
+#include "reward/extensions/promo/ZyWeMediaAdModel.h"
+#include "reward/features/achievement/AchievementModel.h"
 
 namespace {
 
@@ -321,6 +326,79 @@ TEST_F(SdkTestPanelTest, ScreenButtonsReachTheirScreensWithTheirListeners) {
     panel->OpenRateGuide();
     Frames(2);
     EXPECT_TRUE(log.Contains("ZyRateView: rating configuration failed"));
+}
+
+TEST_F(SdkTestPanelTest, ALoginOpensTheAnnouncementTheMediaPromotionAndAFrameLaterTheSignIn) {
+    auto* panel = Panel();
+    panel->SDKInit();
+    const auto logins = host->CallsTo(PlatformUtilAndroid::kSDKInitMethod);
+    ASSERT_EQ(logins.size(), 1u);
+    LoginInfo info;
+    info.configDto.gameScenesMap.announce = 1;
+    info.accountDto.userId = 7;
+    log.Clear();
+    gaming->SDKCallBack(engine::ScriptedHost::LastText(logins.back()) + "|1|" + engine::JsonUtility::ToJson(info) +
+                        "|" + kHeader);
+    const std::string signIn = std::string(GuideChainViewListener::kSignInName) + ": OnFail";
+    for (int frame = 0; frame < 4 && !log.Contains(signIn); ++frame) {
+        EXPECT_FALSE(log.Contains(signIn));
+        Frames(1);
+    }
+    EXPECT_TRUE(log.Contains(signIn));  // the sign-in is switched off here, so it refuses by name
+    EXPECT_EQ(ZyAnnounceModel::Instance().sceneType, ExtendsSceneType::Announce);
+    EXPECT_EQ(ZyWeMediaAdModel::Instance().sceneType, ExtendsSceneType::WeMedia);
+}
+
+TEST_F(SdkTestPanelTest, TheAchievementButtonsShowTheStepTheAreaAndTheClaimsSettlement) {
+    struct Placement {
+        int level;
+        std::size_t steps;
+        bool claim;
+        std::optional<int> placement;
+    } placements[] = {{7, 3, false, 2}, {7, 3, true, 1}, {6, 3, true, 3}, {6, 3, false, 1}, {5, 0, false, std::nullopt},
+                      {5, 0, true, std::nullopt}};
+    for (const Placement& p : placements)
+        EXPECT_EQ(SdkTestPanel::AchievementPlacement(p.level, p.steps, p.claim), p.placement) << p.level << p.claim;
+
+    auto* panel = Panel();
+    panel->AchievementView = engine::GameObject::Create("Area", panel->transform())->transform();
+    panel->AchievementView->SetLocalScale({0.f, 0.f, 0.f});
+    LogInAs(7, "BR");
+    const std::string data = FrameConst::ServerHost() + std::string(AchievementModel::kDataPath);
+    const std::string reach = FrameConst::ServerHost() + std::string(AchievementModel::kReachPath);
+    fake->Script(HttpTexts::kPost, data, Reply::Ok(R"({"status":0,"data":{"ads":{"currentLevel":7},"config":{"scores":[5,10,20]}}})"));
+    fake->Script(HttpTexts::kPost, reach,
+                 Reply::Ok(R"({"status":0,"data":{"award":{"amount":30},"userCoin":{"sysCode":"cash","coin":130},)"
+                           R"("ads":{"currentLevel":6},"config":{"scores":[5,10,20]}}})"));
+    panel->OpenAchievement();
+    Frames(12);
+    EXPECT_TRUE(log.Contains(std::string(SdkTestPanel::kAchievementPlacementLog) + "2"));
+    EXPECT_FLOAT_EQ(panel->AchievementView->localScale().x, 1.f);
+    EXPECT_EQ(Reports(SDKReportEvent::achievement_ad_click).size(), 1u);
+
+    panel->ReachAchievement();
+    EXPECT_EQ(Reports(SDKReportEvent::achievement_ad_success).size(), 1u);
+    Frames(12);
+    EXPECT_TRUE(log.Contains(std::string(SdkTestPanel::kAchievementPlacementLog) + "3"));
+    EXPECT_FLOAT_EQ(panel->AchievementView->localScale().x, 0.f);
+    EXPECT_TRUE(log.Contains(std::string(SdkTestPanel::kAchievementName) + ": On"));  // the settlement's listener
+
+    fake->ClearScripts();
+    fake->Script(HttpTexts::kPost, data, Reply::Ok(R"({"status":4,"message":"closed"})"));
+    panel->OpenAchievement();
+    Frames(2);
+    EXPECT_TRUE(log.Contains(std::string(SdkTestPanel::kAchievementFailedLog) + "closed"));
+}
+
+TEST_F(SdkTestPanelTest, AddLevelAlsoCountsTheSeasonalEvent) {
+    auto* panel = Panel();
+    GameScenesMap switches;
+    switches.christmas = 1;
+    LogIn(switches);
+    const int game = UserScoreStore::GameLevel();
+    panel->AddLevel();
+    EXPECT_EQ(ZyChristmasTaskModel::Instance().currentLevel(), 1);
+    EXPECT_EQ(UserScoreStore::GameLevel(), game + 1);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(ZyGuessColorModelTest, APlaySendsTheChoiceAndBooksItsRewardByType) {
         UserScoreStore::scoreListener().Unsubscribe(token);
     }
     ASSERT_FALSE(fake->Sent().empty());
-    EXPECT_EQ(nlohmann::json::parse(fake->Sent().back().body)["data"]["index"], 3);
+    EXPECT_EQ(nlohmann::json::parse(fake->Sent().back().body)["data"][std::string(ZyGuessColorModel::kChoiceKey)], 3);
 }
 
 TEST_F(ZyGuessColorModelTest, RefusedOrUnreadableRepliesFailWithoutBooking) {

@@ -15,7 +15,11 @@
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/mall/MallViewTestWorld.h"
 #include "reward/extensions/mall/ZyConfirmInformationModel.h"
+#include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallRecordView.h"
+#include "reward/extensions/novice/ZyNoviceTaskRewardView.h"
+#include "reward/core/PlatformUtil.h"
 #include "reward/features/withdraw/ZyCreditCardView.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
@@ -534,6 +538,46 @@ TEST_F(ZyMallViewTest, TheCreditCardCurrencySwapsTheRecordButtonForTheCardOnTheC
     EXPECT_FALSE(view->withdrawRecordGuideHand_creditcard->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt(ZyPointsMallView::kRecordHandKey, 0), 1);
     EXPECT_EQ(SentTo(FrameConst::PayServerHost() + std::string(ZyCreditCardView::kCardPath)), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, TheInvitationConditionOpensTheFriendRebateAndTheOldInvitedRebate) {
+    auto& switches = FrameConst::loginInfo()->configDto.gameScenesMap;
+    switches.invitation_ad_rebate = 1;
+    switches.old_invited = 1;
+    ZyPointsMallView* view = OpenPoints(CashPage({Item(1, 1, 1, {Task("invite", 5, 0)})}));
+    ASSERT_NE(view, nullptr);
+    view->taskInfoItemList[0]->transform()->Find(PointsMallTaskInfoItem::kButtonName)->gameObject()
+        ->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(ZyFriendRebateModel::Instance().sceneType, ExtendsSceneType::FriendRebate);
+    EXPECT_EQ(ZyOldInvitedModel::Instance().sceneType, ExtendsSceneType::OldInvited);
+}
+
+TEST_F(ZyMallViewTest, ANewUserItemsCashOutPlaysTheEnvelopesVideoWhenItAsksForOne) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(video);
+        ZyNewUserAmount envelope;
+        envelope.video = video;
+        ZyNoviceTaskRewardView::withdrawAmount = envelope;
+        WithdrawItems item = Item(3, 1);
+        item.resetType = 3;
+        ZyPointsMallView* view = OpenPoints(CashPage({item}));
+        ASSERT_NE(view, nullptr);
+        const std::size_t before = CallsOf(PlatformUtilAndroid::kPlayAdMethod).size();
+        view->ConvertBtnClick();
+        ASSERT_NE(Withdrawal(), nullptr);
+        Withdrawal()->_withdrawSuccess();
+        const auto plays = CallsOf(PlatformUtilAndroid::kPlayAdMethod);
+        ASSERT_EQ(plays.size(), before + static_cast<std::size_t>(video));
+        if (video) EXPECT_EQ(std::get<std::string>(plays.back().args[1]), ZyPointsMallView::kNovicePlacement);
+        EXPECT_EQ(Reports(SDKExtendsReportEvent::novice_task_withdraw_success).size(), static_cast<std::size_t>(video + 1));
+        view->CloseView();
+        SDKUIManager::Instance().DestroyView(SceneCommonType::Withdraw);
+        Frames(2);
+    }
 }
 
 }  // namespace
