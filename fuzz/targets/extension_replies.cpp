@@ -1,6 +1,7 @@
 // Replies of the reward extensions mapped into their records: the new wheel's sectors and draw,
 // the tree event's configuration (a JSON text inside the data), the guess-colour game's
-// configuration and play, and the invitation pages' replies. The input is a reply envelope (its data is read) or, when it is none,
+// configuration and play, the invitation pages' replies, and the lucky draw's configuration (a JSON
+// text too) with its prize pick. The input is a reply envelope (its data is read) or, when it is none,
 // the data itself. A record that reads is written, read again and written again: both writes must
 // be equal.
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "reward/extensions/invite/FriendRebateData.h"
 #include "reward/extensions/invite/InviteTaskModel.h"
 #include "reward/extensions/invite/OldInvitedData.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "reward/extensions/newwheel/ZyNewWheelModel.h"
 
 namespace {
@@ -62,6 +64,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ZyChristmasTaskModel::ReadConfig(body, config)) {
         RoundTrip(config);
         (void)ZyChristmasTaskModel::FormatTitle(config.title, "1");
+    }
+    LuckyDrawData draw;
+    bool wantBazari = false;
+    if (ZyLuckyDrawPhoneModel::ReadConfig(body, draw, wantBazari)) {
+        RoundTrip(draw);
+        RoundTrip(draw.luckyDrawPhone);
+        // Every number of the range picks a pooled entry of positive weight.
+        const auto& table = draw.luckyDrawPhone.lotteryProbabilities;
+        for (int pieces : {0, 9}) {
+            const int sum = ZyLuckyDrawPhoneModel::PoolSum(table, pieces, pieces * 2 + 1);
+            for (int r : {0, sum / 2, sum - 1}) {
+                if (sum <= 0) break;
+                const int drawn = ZyLuckyDrawPhoneModel::Pick(table, pieces, pieces * 2 + 1, r);
+                fuzz::Check(drawn >= 0 && table[static_cast<std::size_t>(drawn)].Chance > 0 &&
+                                ZyLuckyDrawPhoneModel::InPool(table[static_cast<std::size_t>(drawn)], pieces,
+                                                              pieces * 2 + 1),
+                            "a pick outside the pool", Dump(body));
+            }
+        }
     }
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/core/ZyExtendsEntrance.h"
 #include "reward/extensions/dailybonus/ZyDailyBonusEntrance.h"
+#include "reward/extensions/invite/ZyOldInvitedView.h"
 #include "reward/extensions/mall/ZyCreditCardEntrance.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 #include "reward/features/rate/RateGuideModel.h"
@@ -103,7 +104,10 @@ void SDKManager::OnInitGame(PanelModule& module, const PanelValue& /*initParam*/
         if (auto* entrance = dailyBonusEntrance->GetComponent<ZyDailyBonusEntrance>()) entrance->FlushUI();
         hidesGuide(kDailyBonusNode);
     }
-    if (invitationAdEntrance) hidesGuide(kOldInvitedNode);
+    if (invitationAdEntrance) {
+        if (auto* entrance = invitationAdEntrance->GetComponent<ZyOldInvitedEntrance>()) entrance->FlushUI();
+        hidesGuide(kOldInvitedNode);
+    }
     if (mNewcomer) {
         if (auto* entrance = mNewcomer->GetComponent<ZyNewcomerWelfareEntrance>()) entrance->FlushUI();
         hidesGuide(kNewcomerNode);
@@ -290,6 +294,8 @@ void SDKManager::OnSpinFinish(bool /*win*/) {
         player.SetGuide(2);
         CloseCollection();
     } else if (n == kGuideOldInvitedSpin && guided) {
+        if (invitationAdEntrance)
+            if (auto* entrance = invitationAdEntrance->GetComponent<ZyOldInvitedEntrance>()) entrance->FlushUI();
         if (Shown(invitationAdEntrance)) {
             ShowGuide(invitationAdEntrance.Get(), kOldInvitedGuide);
             CloseCollection();

@@ -16,6 +16,7 @@
 #include "foundation/panels/PanelManager.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/ScriptedHost.h"
+#include "reward/extensions/notice/ZyNoticeTips.h"
 #include "shell/ShellServices.h"
 #include "shell/ViewManager.h"
 #include "shell/panels/PanelGame.h"
@@ -92,6 +93,32 @@ TEST_F(MachineScreenTest, TapsWhereTheSpinAndMenuButtonsAreDrawnPressThem) {
     EXPECT_GT(at.y, 1700.f);  // laid out at the top of the screen, clear of the machine
     Tap(at);
     EXPECT_EQ(PanelManager::GetTopPanelName(), ViewManager::kSetting);
+}
+
+TEST_F(MachineScreenTest, TheNoticeStripSitsAboveTheMachineClearOfItsButtonsAndScrollsAMarquee) {
+    ZyNoticeTips* tips = ZyNoticeTips::Instance();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->text && tips->bg);
+    EXPECT_FALSE(tips->bg->activeSelf());  // hidden until a marquee passes
+    auto box = [](engine::Transform* t) {
+        std::array<engine::Vector3, 4> corners;
+        static_cast<engine::RectTransform*>(t)->GetWorldCorners(corners);
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto strip = box(tips->transform());
+    engine::Transform* game = tips->transform()->parent();
+    for (int i = 0; i < game->childCount(); ++i) {
+        engine::Transform* other = game->GetChild(i);
+        if (other == tips->transform() || !other->gameObject()->activeSelf()) continue;
+        if (!dynamic_cast<engine::RectTransform*>(other)) continue;
+        const auto o = box(other);
+        const bool apart = o[2] <= strip[0] || o[0] >= strip[2] || o[3] <= strip[1] || o[1] >= strip[3];
+        EXPECT_TRUE(apart) << other->gameObject()->name() << " lies under the notice strip";
+    }
+    tips->Init("New reels tonight", 30);
+    Frames(30);
+    EXPECT_TRUE(tips->bg->activeSelf());
+    EXPECT_LT(tips->text->transform()->localPosition().x, tips->formPos.x);
 }
 
 }  // namespace

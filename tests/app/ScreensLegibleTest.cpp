@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -140,7 +141,15 @@ TEST_F(ScreensLegibleTest, EveryShownTextIsReadableOnScreenAndClearOfTheOthers) 
         engine::GameObject* canvas = canvasTemplate->Instantiate();
         auto screen = engine::Resources::Load<engine::Template>(path);
         ASSERT_TRUE(screen);
-        engine::GameObject* root = screen->Instantiate(canvas->transform());
+        engine::GameObject* root = nullptr;
+        {
+            // A reference the template names but does not hold leaves its field empty.
+            engine::LogCapture log;
+            root = screen->Instantiate(canvas->transform());
+            for (const engine::LogEntry& entry : log.Entries()) {
+                EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+            }
+        }
         ASSERT_TRUE(root);
         // Their own start-up first: panels show and hide their parts as they open.
         Draw();

@@ -29,6 +29,7 @@
 #include "shell/blocks/BlockMiner.h"
 #include "shell/blocks/BlockSlot.h"
 #include "shell/panels/PanelGame.h"
+#include "shell/sdk/SDKManager.h"
 #include "shell/panels/PanelLoad.h"
 #include "slot/core/SlotController.h"
 
@@ -114,6 +115,12 @@ TEST_F(BootTest, TheHomePageOpensTheGamePageAtTheEndOfItsFrameWithTheBlocksBound
     Frames(120);
     auto* amount = ViewManager::Instance()->topBar->Find(ViewManager::kGoldText)->GetComponent<engine::Text>();
     EXPECT_EQ(amount->text(), "12345");
+    // The game page's reward entrances are bound (each shows only while its feature is on).
+    SDKManager* sdk = SDKManager::Instance();
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_TRUE(sdk->mBonus && sdk->dailyBonusEntrance && sdk->mNewcomer && sdk->christmasEntrance &&
+                sdk->invitationAdEntrance && sdk->creditCardEntrance && sdk->luckyDrawEntrance &&
+                sdk->integralWallEntrance);
 
     // The menu button opens and closes the settings.
     engine::GameObject* game = PanelGame::Instance()->module->root.Get();

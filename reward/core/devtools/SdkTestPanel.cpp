@@ -32,6 +32,7 @@
 #include "reward/core/views/ZyToastView.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/core/ZyExtendsEntrance.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
@@ -271,6 +272,8 @@ void SdkTestPanel::OpenNoviceTask() {
 }
 void SdkTestPanel::OpenNewcomerGuide() { ZyNewcomerWelfareModel::Instance().Show(Logging(kNewcomerWelfareName)); }
 void SdkTestPanel::OpenRateGuide() { RateGuideModel::OpenRateGuide(); }
+
+void SdkTestPanel::WithdrawPageBtn() { ZyLuckyDrawPhoneModel::Instance().Show(nullptr); }
 
 std::optional<int> SdkTestPanel::AchievementPlacement(int currentLevel, std::size_t steps, bool claim) {
     if (steps == 0) return std::nullopt;

@@ -148,6 +148,8 @@ public:
     void OpenNoviceTask();
     void OpenNewcomerGuide();
     void OpenRateGuide();
+    // Opens the lucky draw (no listener).
+    void WithdrawPageBtn();
     void OpenAchievement();
     void ReachAchievement();
     void AddLevel();

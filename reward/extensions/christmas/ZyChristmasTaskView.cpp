@@ -21,21 +21,7 @@ ENGINE_REGISTER_COMPONENT(ZyChristmasTaskView)
 
 namespace {
 
-constexpr std::string_view kSecondToken = "{1}";
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.f};
-
-std::string Fill(std::string_view format, std::string_view first, std::string_view second = {}) {
-    std::string once = ZyChristmasTaskModel::FormatTitle(format, first);
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at = once.find(kSecondToken); at != std::string::npos; at = once.find(kSecondToken, from)) {
-        out.append(once, from, at - from);
-        out.append(second);
-        from = at + kSecondToken.size();
-    }
-    out.append(once, from);
-    return out;
-}
 
 // The localised format of a key; the program's own while the language table has none.
 std::string Localised(std::string_view key, std::string_view fallback) {
@@ -48,6 +34,30 @@ engine::Transform* Child(engine::GameObject* tree, std::string_view name) {
 }
 
 }  // namespace
+
+std::string ZyChristmasTaskView::Fill(std::string_view format, std::string_view first, std::string_view second) {
+    // One pass over the format: a filled-in value (a server's currency symbol) is never read as a token.
+    std::string out;
+    std::size_t from = 0;
+    while (from < format.size()) {
+        const std::size_t at = format.find('{', from);
+        if (at == std::string_view::npos) break;
+        out.append(format.substr(from, at - from));
+        const std::string_view rest = format.substr(at);
+        if (rest.starts_with(kFirstToken)) {
+            out.append(first);
+            from = at + kFirstToken.size();
+        } else if (rest.starts_with(kSecondToken)) {
+            out.append(second);
+            from = at + kSecondToken.size();
+        } else {
+            out.push_back('{');
+            from = at + 1;
+        }
+    }
+    if (from < format.size()) out.append(format.substr(from));
+    return out;
+}
 
 std::array<int, 3> ZyChristmasTaskView::AmountsOf(std::string_view currency) {
     std::string code(currency);

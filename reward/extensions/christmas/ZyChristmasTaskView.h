@@ -37,6 +37,8 @@ public:
     static constexpr std::string_view kProgressFormat = "{0}/{1}";
     static constexpr std::string_view kValueFormat = "{0}{1}";
     static constexpr std::string_view kRemainFormat = "{0}";
+    static constexpr std::string_view kFirstToken = "{0}";
+    static constexpr std::string_view kSecondToken = "{1}";
     static constexpr std::string_view kShakeChild = "Shake";
     static constexpr std::string_view kBaseChild = "Base";
     static constexpr std::string_view kValueChild = "Value";
@@ -73,6 +75,8 @@ public:
     float yPos = kUnmeasured;
     bool running = false;
 
+    // The format with each literal {0} and {1} replaced in one pass; other braces stay.
+    static std::string Fill(std::string_view format, std::string_view first, std::string_view second = {});
     // The display values of the three trees for an account currency (any case).
     static std::array<int, 3> AmountsOf(std::string_view currency);
 

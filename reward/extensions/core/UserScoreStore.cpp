@@ -5,10 +5,12 @@
 #include "reward/core/CustomCoinModel.h"
 #include "reward/core/EnterSDKConfigManager.h"
 #include "reward/core/FrameConst.h"
+#include "reward/core/PlatformUtil.h"
 #include "reward/extensions/bonuspool/ZyBonusPoolModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
+#include "reward/extensions/offerwall/ZyIntegralWallModel.h"
 
 engine::Event<double, double>& UserScoreStore::scoreListener() {
     (void)scoreInfo();  // registers the reset of both
@@ -138,4 +140,14 @@ void UserScoreStore::AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, in
     if (!CounterKey(taskType)) return;
     SetNewcomerWelfareData(taskType, GetNewcomerWelfareData(taskType) + count);
     ZyNewcomerWelfareTaskModel::NewcomerWelfareDataListener().Invoke(taskType, count);
+}
+
+void UserScoreStore::CheckInstalledCount() {
+    const auto& config = ZyIntegralWallModel::Instance().integralWallConfig;
+    if (!config) return;
+    int installed = 0;
+    for (const ZyIntegralItem& game : config->withdrawItems)
+        if (game.invitedType != 0 || PlatformUtil::GetInstance()->IsInstalled(game.pkgName)) ++installed;
+    const int counter = GetNewcomerWelfareData(NewcomerWelfareTaskType::install);
+    if (installed > counter) AddNewcomerWelfareData(NewcomerWelfareTaskType::install, installed - counter);
 }

@@ -67,6 +67,9 @@ public:
     // Counts newcomer task progress while the programme runs (and tells the task model's
     // listener); dropped otherwise.
     static void AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, int count);
+    // Counts the offer wall's partner games installed (through the wall or found on the device)
+    // beyond the stored install counter as newcomer progress.
+    static void CheckInstalledCount();
     // Whether a server code names one of the four kinds; the code of a kind (empty outside them).
     static bool IsTaskTypeCode(std::string_view code) { return TypeOfCode(code).has_value(); }
     static std::string_view CodeOf(NewcomerWelfareTaskType type);

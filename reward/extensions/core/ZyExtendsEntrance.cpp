@@ -1,5 +1,7 @@
 #include "reward/extensions/core/ZyExtendsEntrance.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -9,6 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/world/Animation.h"
 #include "foundation/util/GameLog.h"
+#include "reward/core/MediaLoader.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/core/TimeUtil.h"
+#include "reward/core/ZySDK.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/ZySDKExtends.h"
@@ -18,6 +24,7 @@
 #include "reward/extensions/invite/InviteTaskModel.h"
 #include "reward/extensions/invite/ZyFriendRebateModel.h"
 #include "reward/extensions/invite/ZyOldInvitedModel.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
@@ -130,6 +137,7 @@ void ZyExtendsEntrance::FlushUI() {
         return;
     }
     if (sceneType == T::PointsMall) ShowPointsMallTips();
+    if (sceneType == T::IntegralWall) ShowIntegralWallTips();
     if (const std::string_view shown = ShownEvent(sceneType); !shown.empty())
         SDKExtendsReport::Report(shown, std::nullopt);
 }
@@ -174,6 +182,10 @@ void ZyExtendsEntrance::OpenView() {
             SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
             ZyCurrencyMallModel::Instance().Show(nullptr);
             break;
+        case T::LuckyDrawPhone:
+            ZyLuckyDrawPhoneModel::Instance().Show(nullptr);
+            SDKExtendsReport::Report(ClickedEvent(sceneType), std::nullopt);
+            break;
         case T::NewcomerWelfareTask:
             GameLog::Log(kNewcomerTaskLog);
             ZyNewcomerWelfareTaskModel::Instance().Show(nullptr);
@@ -214,4 +226,55 @@ void ZyExtendsEntrance::ShowTips() {
     if (!showTips) return;
     showTips = !itemDic.empty();
     if (showTips) SetHint(true, false);
+}
+
+void ZyExtendsEntrance::ShowIntegralWallTips() {
+    engine::Ref<ZyExtendsEntrance> self(this);
+    ZyIntegralWallModel::Instance().ReqConfig(
+        [self](const ZyIntegralWallModel::Entries& list) {
+            ZyExtendsEntrance* entrance = self.Get();
+            if (!entrance) return;
+            entrance->itemDic = LoadItemDic();
+            std::vector<ZyIntegralItem> home;
+            for (const auto& entry : list) {
+                const auto* game = dynamic_cast<const ZyIntegralItem*>(entry.get());
+                if (!game) continue;
+                const int tasks = static_cast<int>(game->tasks.size());
+                const auto seen = entrance->itemDic.find(game->prdId);
+                if (seen == entrance->itemDic.end() || seen->second != tasks) {
+                    entrance->itemDic[game->prdId] = tasks;
+                    entrance->showTips = true;
+                }
+                if (game->homeImage.empty()) continue;
+                ZyIntegralItem item = *game;
+                if (item.invitedType != 0 || PlatformUtil::GetInstance()->IsInstalled(item.pkgName))
+                    item.index += kInstalledIndexShift;
+                // Cached now, so the promotion shows its picture at once.
+                MediaLoader::SetImage(item.homeImage, nullptr, kPictureFolder, nullptr);
+                home.push_back(std::move(item));
+            }
+            const int today = TimeUtil::DayOfYear(DateTime::Now());
+            if (engine::Prefs::GetInt(ZySDK::kFirstStartDayKey, 0) != today && !home.empty()) {
+                std::stable_sort(home.begin(), home.end(),
+                                 [](const ZyIntegralItem& a, const ZyIntegralItem& b) { return a.index < b.index; });
+                ShowHomeView(std::move(home));
+            }
+            entrance->ShowTips();
+        },
+        nullptr);
+}
+
+void ZyExtendsEntrance::ShowHomeView(std::vector<ZyIntegralItem> integralItems) {
+    ZyIntegralWallHomeModel& home = ZyIntegralWallHomeModel::Instance();
+    if (home.isShow || integralItems.empty()) return;
+    home.isShow = true;
+    std::vector<std::string> shown = LoadItemShowList();
+    const auto fresh = std::find_if(integralItems.begin(), integralItems.end(), [&shown](const ZyIntegralItem& item) {
+        return std::find(shown.begin(), shown.end(), item.prdId) == shown.end();
+    });
+    const ZyIntegralItem item = fresh != integralItems.end() ? *fresh : integralItems.front();
+    if (fresh == integralItems.end()) shown.clear();
+    shown.push_back(item.prdId);
+    home.Show(item, nullptr);
+    engine::Prefs::SetString(kItemShowListKey, nlohmann::json(shown).dump());
 }

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Reflect.h"
 #include "reward/extensions/core/ExtendsSceneType.h"
+#include "reward/extensions/offerwall/ZyIntegralWallData.h"
 
 namespace engine {
 class Animation;
@@ -30,6 +31,9 @@ public:
     static constexpr std::string_view kEmptyListText = "[]";
     static constexpr std::string_view kBadStoredLog = "ZyExtendsEntrance: stored list unreadable, emptied: ";
     static constexpr int kTipsDone = 1;
+    // Added to an installed product's position, so the daily promotion takes it last.
+    static constexpr int kInstalledIndexShift = 1000000;
+    static constexpr std::string_view kPictureFolder = "sprites/ui";
     static constexpr std::string_view kNewcomerTaskLog = "ZyExtendsEntrance: newcomer welfare task opened from its entrance";
 
     ExtendsSceneType sceneType = ExtendsSceneType::None;
@@ -44,6 +48,11 @@ public:
     void ShowPointsMallTips();
     void HidePointsMallTips();
     void ShowTips();
+    // Asks the offer wall's list: new products or task counts light the hint, and on any day but
+    // the install day one partner game with a promotion picture is promoted, once per run.
+    void ShowIntegralWallTips();
+    // Promotes the first product not promoted yet (after all of them, the first again).
+    static void ShowHomeView(std::vector<ZyIntegralItem> integralItems);
 
     void Start() override;
 

@@ -14,7 +14,7 @@ inline constexpr std::string_view kFriendCountKey = "invite_friend_count";
 inline constexpr std::string_view kFriendCountSuffix = "";
 inline constexpr std::string_view kInvitationCountKey = "invite_yesterday_count";
 // The number a count line names stands out.
-inline constexpr std::string_view kNumberOpening = "<color=#FFE14D>";
+inline constexpr std::string_view kNumberOpening = "<color=#C2410C>";
 inline constexpr std::string_view kNumberClosing = "</color>";
 inline constexpr std::string_view kGetKey = "invite_get";
 inline constexpr std::string_view kTodayKey = "invite_today";

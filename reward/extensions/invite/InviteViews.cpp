@@ -1,10 +1,12 @@
 #include "reward/extensions/invite/InviteViews.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "engine/HtmlColor.h"
+#include "engine/Log.h"
 #include "engine/Screen.h"
-#include "engine/ui/ColorUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "reward/core/FrameConst.h"
@@ -33,7 +35,11 @@ void SetButtonState(engine::Button* button, bool usable, std::string_view colour
     engine::Transform* child = button->transform()->Find(std::string(kOutlineChild));
     engine::Outline* outline = child ? child->GetComponent<engine::Outline>() : nullptr;
     if (!outline) return;
-    if (const auto parsed = engine::ColorUtility::TryParseHtmlString(colour)) outline->effectColor = *parsed;
+    try {
+        outline->effectColor = engine::ParseHtmlColor(colour);
+    } catch (const std::invalid_argument& error) {
+        engine::Log::Error(error.what());
+    }
 }
 
 void ClearAfterFirst(engine::Transform* parent) {

@@ -7,6 +7,7 @@
 #include "reward/core/FrameConst.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/SDKLanguageManager.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
@@ -78,7 +79,7 @@ void ZyOldInvitedView::Start() { ZyGuideView_OldInvited::ShowView(this); }
 void ZyOldInvitedView::Init() {
     const OldInvitedConfig& c = InvitedRebate;
     SetText(InvitationCountTxt,
-            ExtendsFormat::Format(Localised(kInvitationCountKey),
+            ExtendsFormat::Format(Localised(kRewardCountKey),
                                   {std::string(kNumberOpening) + std::to_string(c.rewardInviteNum) + std::string(kNumberClosing)}));
     SetText(Get, Localised(kGetKey) + std::string(kSeparator));
     SetText(FriendRewardTxt, Money(c.amount));
@@ -127,6 +128,7 @@ void ZyOldInvitedView::RecordBtnOnClick() {
         ZyCreditCardView::ShowView();
         return;
     }
+    ZyBonusPoolRecordModel::Instance().Show(ZyWithdrawType::old_invited);
 }
 
 void ZyOldInvitedView::InvitedBtnOnClick() {

@@ -21,6 +21,7 @@ class ZyOldInvitedView : public ExtendsView {
 public:
     static constexpr std::string_view kTipsKey = "old_invited_tips";
     static constexpr std::string_view kFriendCountKey = "old_invited_friend_count";
+    static constexpr std::string_view kRewardCountKey = "old_invited_reward_count";
 
     engine::Ref<engine::Text> MyIDTxt, FriendCountTxt, InvitationCountTxt, InvitationTipsTxt, InvitationSingleRewardTxt,
         Get, FriendRewardTxt;

@@ -15,6 +15,7 @@
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
 #include "reward/extensions/offerwall/ZyIntegralWallModel.h"
 #include "reward/features/withdraw/ZyWithdrawView.h"
@@ -195,6 +196,7 @@ void ZyNewcomerWelfareTaskView::GoBtnClick(int row) {
         ZyIntegralWallModel::Instance().Show(ZyIntegralWallModel::Listener());
     } else if (code == UserScoreStore::CodeOf(Type::invite)) {
         ZyFriendRebateModel::Instance().Show(nullptr);
+        ZyOldInvitedModel::Instance().Show(nullptr);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "reward/core/NetUtils.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/core/ReplyEnvelope.h"
+#include "reward/extensions/core/UserScoreStore.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ void ZyIntegralWallModel::ReqConfig(std::function<void(const Entries&)> success,
                 return;
             }
             integralWallConfig = std::move(config);
+            UserScoreStore::CheckInstalledCount();
             const Entries list = BuildList(*integralWallConfig, ConfigManager::Instance().offerWallItem);
             if (success) success(list);
         },

@@ -23,7 +23,7 @@ public:
     static constexpr std::array<std::string_view, 3> kTextKeys = {"guide_old_invited_0", "guide_old_invited_1",
                                                                   "guide_old_invited_2"};
     // The number a step names stands out.
-    static constexpr std::string_view kValueOpening = "<color=#FFE14D>";
+    static constexpr std::string_view kValueOpening = "<color=#C2410C>";
     static constexpr std::string_view kValueClosing = "</color>";
     static constexpr float kStartDelay = 0.1f;
     static constexpr engine::Vector2 kInviteBubble{100, 230};

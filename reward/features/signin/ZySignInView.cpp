@@ -56,6 +56,18 @@ void ZySignInView::Awake() {
         }
         SetShown(ChildObject(day, kHiddenPath), false);
     }
+    // A key the table lacks leaves the authored text in place.
+    auto localise = [this](std::string_view path, std::string_view key, std::string_view fill) {
+        engine::Transform* found = transform()->Find(path);
+        engine::Text* label = found ? found->GetComponent<engine::Text>() : nullptr;
+        std::string text = SDKLanguageManager::Ins().GetTextByKey(key);
+        if (!label || text.empty()) return;
+        if (const std::size_t at = text.find(kDayPlaceholder); !fill.empty() && at != std::string::npos)
+            text.replace(at, kDayPlaceholder.size(), fill);
+        label->SetText(text);
+    };
+    localise(kTitlePath, kTitleKey, {});
+    localise(kTipPath, kTipKey, kTipFill);
 }
 
 void ZySignInView::Start() {

@@ -40,6 +40,12 @@ public:
     static constexpr std::string_view kHiddenPath = "Tomorrow";
     static constexpr std::string_view kDayFormatKey = "sign_in_day";
     static constexpr std::string_view kDayPlaceholder = "{0}";
+    // Two optional texts of the page; the tip's placeholder takes the calendar's length.
+    static constexpr std::string_view kTitlePath = "Title";
+    static constexpr std::string_view kTitleKey = "sign_in_title";
+    static constexpr std::string_view kTipPath = "Tip";
+    static constexpr std::string_view kTipKey = "sign_in_tip";
+    static constexpr std::string_view kTipFill = "7";
     static constexpr std::string_view kClaimedKey = "sign_in_claimed";
     static constexpr std::string_view kTimeoutKey = "sign_in_timeout";
     static constexpr std::string_view kTimeoutLog = "ZySignInView: the claim got no answer; unlocked";

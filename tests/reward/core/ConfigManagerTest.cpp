@@ -38,6 +38,8 @@ protected:
         bannerObject->AddComponent<ZyBannerItem>();
         bannerObject->SetActive(false);
         banner = bannerObject;
+        // The banner shows an Orvia home placement only while the host reports it ready.
+        host->Returns(Android::kIsOrviaReadyMethod, true);
     }
     void TearDown() override {
         engine::Application::SetBackend(nullptr);

@@ -151,6 +151,11 @@ TEST_F(SDKGamingTest, AnOrviaPlacementShowsTheBannerOnlyWhenItIsTheBannersPlacem
     gaming->OnOrviaReady("home-1");
     EXPECT_FALSE(bannerObject->activeSelf());
     ConfigManager::Instance().homeItem = Placement("home-1");
+    // The banner itself asks the host whether its source's placement is ready.
+    auto source = std::make_shared<Orvia>();
+    source->home = Placement("home-1");
+    ConfigManager::Instance().bannerItem = source;
+    host->Returns(PlatformUtilAndroid::kIsOrviaReadyMethod, true);
     engine::HostMessages::Send(std::string(SDKGaming::kHostObjectName), std::string(SDKGaming::kOrviaReadyMessage),
                                "home-1");
     Frames(1);

@@ -5,6 +5,11 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/input/Device.h"
+#include "reward/extensions/newwheel/ZyNewWheelView.h"
+#include "reward/features/rate/ZyRateView.h"
+#include "reward/features/scratch/ZyScratcherView.h"
+#include "reward/features/signin/ZySignInView.h"
+#include "reward/features/slot/ZySlotView.h"
 
 namespace {
 
@@ -54,6 +59,23 @@ TEST_F(SDKLanguageManagerTest, TextsComeFromTheCountrysColumnWithoutFallBack) {
         EXPECT_EQ(SDKLanguageManager::Ins().GetTextByKey("withdraw"), c.text) << ECountryCodeName(c.country);
     }
     EXPECT_EQ(SDKLanguageManager::Ins().GetTextByKey("no_such_key"), "");
+}
+
+// The labels and tips the reward screens read from the shipped table: each has a text in every market.
+TEST_F(SDKLanguageManagerTest, TheRewardScreensLabelsHaveATextInEveryMarket) {
+    const std::string_view keys[] = {ZyNewWheelView::kTimesLabelKey, ZySlotView::kSpinsKey,
+                                     ZyScratcherView::kLimitTipKey,  ZyScratcherView::kVideoTipKey,
+                                     ZySignInView::kDayFormatKey,    ZySignInView::kClaimedKey,
+                                     ZySignInView::kTimeoutKey,      ZyRateView::kThanksKey,
+                                     ZySignInView::kTitleKey,        ZySignInView::kTipKey};
+    for (std::int32_t country = 0; !ECountryCodeName(static_cast<ECountryCode>(country)).empty(); ++country) {
+        SDKLanguageManager::Ins().ChangeLanguages(country);
+        for (std::string_view key : keys)
+            EXPECT_FALSE(SDKLanguageManager::Ins().GetTextByKey(key).empty())
+                << key << " in " << ECountryCodeName(static_cast<ECountryCode>(country));
+        EXPECT_NE(SDKLanguageManager::Ins().GetTextByKey(ZySignInView::kDayFormatKey).find(ZySignInView::kDayPlaceholder),
+                  std::string::npos);
+    }
 }
 
 }  // namespace

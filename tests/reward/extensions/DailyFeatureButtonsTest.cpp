@@ -21,6 +21,7 @@
 #include "reward/extensions/dailytask/ZyDailyTaskView.h"
 #include "reward/extensions/invite/InviteTaskModel.h"
 #include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskView.h"
 #include "reward/extensions/offerwall/ZyIntegralWallModel.h"
 #include "reward/features/guides/ZyGuideViews.h"
@@ -104,8 +105,10 @@ TEST_F(DailyFeatureButtonsTest, NewcomerGoButtonsCloseThePageAndOpenTheOfferWall
     host->Returns(PlatformUtilAndroid::kGetAdIdMethod, std::string("ad-1"));
     FrameConst::loginInfo()->configDto.gameScenesMap.coin_wall = 1;
     FrameConst::loginInfo()->configDto.gameScenesMap.invitation_ad_rebate = 1;
+    FrameConst::loginInfo()->configDto.gameScenesMap.old_invited = 1;
     const std::string wall = FrameConst::ServerHost() + std::string(ZyIntegralWallModel::kConfigPath);
     const std::string rebate = FrameConst::ServerHost() + std::string(FriendRebateTexts::kInfoPath);
+    const std::string oldInvited = FrameConst::ServerHost() + std::string(ZyOldInvitedModel::kConfigPath);
     struct Case {
         const char* code;
         bool closes;
@@ -132,9 +135,11 @@ TEST_F(DailyFeatureButtonsTest, NewcomerGoButtonsCloseThePageAndOpenTheOfferWall
         EXPECT_EQ(page.Get() == nullptr, c.closes) << c.code;
         EXPECT_EQ(SentTo(wall) > 0, c.wall) << c.code;
         EXPECT_EQ(SentTo(rebate) > 0, c.rebate) << c.code;
+        EXPECT_EQ(SentTo(oldInvited) > 0, c.rebate) << c.code;  // both invitation pages
         SDKUIManager::Instance().DestroyView(ExtendsSceneType::NewcomerWelfareTask);
         SDKUIManager::Instance().DestroyView(ExtendsSceneType::IntegralWall);
         SDKUIManager::Instance().DestroyView(ExtendsSceneType::FriendRebate);
+        SDKUIManager::Instance().DestroyView(ExtendsSceneType::OldInvited);
         Frames(1);
     }
 }

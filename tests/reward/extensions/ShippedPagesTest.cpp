@@ -11,6 +11,9 @@
 #include "reward/extensions/bonuspool/ZyBonusPoolView.h"
 #include "reward/extensions/dailybonus/ZyDailyBonusView.h"
 #include "reward/extensions/dailytask/ZyDailyTaskView.h"
+#include "reward/core/SDKLanguageManager.h"
+#include "reward/extensions/newcomer/NewcomerWelfareTaskItems.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskView.h"
 
@@ -120,6 +123,17 @@ TEST_F(ShippedPagesTest, TheRecordPageListsEveryRecordUnderItsTemplateRowAndClos
     page->close.Get()->Press();
     Frames(1);
     EXPECT_FALSE(SDKUIManager::Instance().IsShow(ExtendsSceneType::DailyBonusRecord));
+}
+
+TEST_F(ShippedPagesTest, TheDailyPagesTextsAreInTheShippedLanguageTable) {
+    for (std::string_view key :
+         {ZyBonusPoolView::kTakenTipKey, ZyBonusPoolView::kMinAmountTipKey, ZyBonusPoolRuleView::kRuleKey,
+          ZyBonusPoolRecordView::kReviewKey, ZyBonusPoolRecordView::kFailedKey, ZyBonusPoolRecordView::kPaidKey,
+          ZyDailyBonusView::kRankKey, ZyDailyBonusView::kTodayLabelKey, ZyDailyBonusView::kNotClaimableKey,
+          ZyNewcomerWelfareTaskView::kTimeLabelKey, ZyNewcomerWelfareTaskView::kDayLockedKey,
+          ZyNewcomerWelfareTaskView::kBelowTargetKey, NewcomerWelfareTaskItemBtn::kDayFormatKey,
+          ZyNewcomerWelfareEntrance::kDayTipKey, ZyNewcomerWelfareEntrance::kTaskTipKey})
+        EXPECT_FALSE(SDKLanguageManager::Ins().GetTextByKey(key).empty()) << key;
 }
 
 }  // namespace

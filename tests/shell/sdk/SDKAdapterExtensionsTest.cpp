@@ -15,6 +15,7 @@
 #include "reward/extensions/mall/ZyPointsMallModel.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareTaskModel.h"
 #include "reward/extensions/novice/NoviceTaskModel.h"
+#include "reward/core/AdRebateModel.h"
 #include "reward/features/achievement/AchievementModel.h"
 #include "shell/sdk/ExtendsViewListener.h"
 
@@ -91,6 +92,31 @@ TEST_F(SDKAdapterExtensionsTest, TheAchievementStepIsTheLevelModuloTheStepsAndZe
         SDKAdapter::GetAchieveData([&heard](int step) { heard = step; });
         Frames(2);
         EXPECT_EQ(heard, c.step) << (c.body ? c.body : "failure");
+    }
+}
+
+TEST_F(SDKAdapterExtensionsTest, TheAchievementClaimAndTheAdvertRebateAnswerTheirCallerEitherWay) {
+    SignIn();
+    const struct {
+        const char* body;
+        float coin, bonus;
+    } rebates[] = {
+        {R"({"status":0,"data":{"addCoin":1,"coins":6.4,"addBonus":0.5,"bonus":2}})", 1.f, 0.5f},
+        {R"({"status":1,"msg":"no"})", 0.f, 0.f},
+    };
+    for (const auto& c : rebates) {
+        Script(engine::HttpTexts::kGet, Url(AdRebateModel::kRebatePath), Reply::Ok(c.body));
+        std::vector<std::pair<float, float>> heard;
+        SDKAdapter::AdRebate([&heard](float coin, float bonus) { heard.emplace_back(coin, bonus); });
+        Frames(4);
+        EXPECT_EQ(heard, (std::vector<std::pair<float, float>>{{c.coin, c.bonus}})) << c.body;
+    }
+    for (const char* body : {R"({"status":0,"data":{"award":{"amount":30}}})", R"({"status":1,"msg":"no"})"}) {
+        Script(engine::HttpTexts::kPost, Url(AchievementModel::kReachPath), Reply::Ok(body));
+        int results = 0;
+        SDKAdapter::ShowAchieveReward([&results] { ++results; });
+        Frames(3);
+        EXPECT_EQ(results, 1) << body;
     }
 }
 

@@ -20,6 +20,9 @@
 #include "reward/core/PlatformUtil.h"
 #include "reward/extensions/christmas/ZyChristmasTaskModel.h"
 #include "reward/extensions/core/UserScoreStore.h"
+#include "reward/core/DoubleExtensions.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolEntrance.h"
+#include "reward/extensions/invite/ZyOldInvitedView.h"
 #include "reward/extensions/mall/ZyCreditCardEntrance.h"
 #include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 #include "shell/sdk/ExtendsViewListener.h"
@@ -375,6 +378,68 @@ TEST_F(SDKManagerSpinTest, TheCreditCardGuideFollowsItsGiftOnce) {
     util->HideGuideMask();
     sdk->GuideCreditCard();
     EXPECT_FALSE(util->GetCurGuide().has_value()) << "once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerGamePanelTest, AShownCreditCardEntranceStartsItsGiftInsteadOfTheCashGuide) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.Balance = 1;
+    FrameConst::loginInfo() = info;
+    engine::GameObject* root = UiChild(host->gameObject(), "GameD");
+    engine::GameObject* button = UiChild(root, SDKManager::kCashButtonNode);
+    button->AddComponent<engine::Button>();
+    UiChild(button, "Cash")->AddComponent<engine::Text>();
+    UiChild(root, SDKManager::kCreditCardNode)->AddComponent<engine::Button>();
+    PanelModule::Ptr module = PanelManager::GetPanel("GameD", root);
+    sdk->OnInitGame(*module, PanelValue());
+    EXPECT_EQ(PlayerData::I().CreditGuide(), 1);
+    EXPECT_EQ(PlayerData::I().DiamondGuide(), 0);
+    EXPECT_NE(util->GetCurGuide(), SDKManager::kCashGuide);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerSpinTest, TheFifthSpinRefreshesTheOldInvitedEntranceBeforeGuidingToIt) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.Balance = 1;  // the old-invited rebate switched off
+    FrameConst::loginInfo() = info;
+    PlayerData::I().SetGuide(1);
+    PlayerData::I().SetMergeCount(4);
+    engine::GameObject* entrance = engine::GameObject::CreateWith<engine::RectTransform>("OldInvited");
+    entrance->AddComponent<ZyOldInvitedEntrance>();
+    sdk->invitationAdEntrance = entrance;
+    sdk->OnSpinFinish(true);
+    EXPECT_FALSE(entrance->activeSelf());
+    EXPECT_FALSE(util->GetCurGuide().has_value());
+    EXPECT_EQ(PlayerData::I().Guide(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SDKManagerGamePanelTest, OnceLoggedInTheBonusEntranceShowsTheLastBonusWhenTheGamePageInitialises) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.Balance = 1;
+    info.configDto.gameScenesMap.bonus_pool = 1;
+    LogIn(info);
+    SDKAdapter::DiamondUpdate(1.5, 0.25);
+    engine::GameObject* root = UiChild(host->gameObject(), "GameE");
+    engine::GameObject* bonus = UiChild(root, SDKManager::kBonusNode);
+    bonus->AddComponent<engine::Button>();
+    auto* entrance = bonus->AddComponent<ZyBonusPoolEntrance>();
+    entrance->bonusTxt = UiChild(bonus, "Amount")->AddComponent<engine::Text>();
+    entrance->bonusTxt->SetText("x");
+    PanelModule::Ptr module = PanelManager::GetPanel("GameE", root);
+    sdk->OnInitGame(*module, PanelValue());
+    EXPECT_EQ(sdk->mBonus.Get(), bonus);
+    EXPECT_TRUE(bonus->activeSelf());
+    EXPECT_EQ(entrance->bonusTxt->text(), DoubleExtensions::ToCurrencyString(0.25, true));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/JsonUtility.h"
 #include "engine/Log.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "engine/Prefs.h"
 #include "engine/net/HttpTexts.h"
 #include "reward/core/DoubleExtensions.h"
@@ -326,6 +327,20 @@ TEST_F(SdkTestPanelTest, ScreenButtonsReachTheirScreensWithTheirListeners) {
     panel->OpenRateGuide();
     Frames(2);
     EXPECT_TRUE(log.Contains("ZyRateView: rating configuration failed"));
+
+    // The lucky draw asks for its configuration once its switch is on.
+    panel->WithdrawPageBtn();
+    Frames(2);
+    const std::string drawConfig = FrameConst::ServerHost() + std::string(ZyLuckyDrawPhoneModel::kConfigPath);
+    EXPECT_TRUE(SentStarting(drawConfig).empty());
+    GameScenesMap switches;
+    switches.lucky_draw = 1;
+    LogIn(switches);
+    FrameConst::AdHeader() = kHeader;
+    panel->WithdrawPageBtn();
+    Frames(2);
+    ASSERT_EQ(SentStarting(drawConfig).size(), 1u);
+    EXPECT_NE(SentStarting(drawConfig)[0].body.find(ZyLuckyDrawPhoneModel::kKindValue), std::string::npos);
 }
 
 TEST_F(SdkTestPanelTest, ALoginOpensTheAnnouncementTheMediaPromotionAndAFrameLaterTheSignIn) {

@@ -67,6 +67,22 @@ TEST(ZyChristmasTitle, OnlyTheLiteralFirstPlaceholderIsReplaced) {
     }
 }
 
+TEST(ZyChristmasTitle, PageTextsFillBothPlaceholdersOnceAndNeverReadAFilledValueAsOne) {
+    struct Case {
+        const char* format;
+        const char* first;
+        const char* second;
+        const char* out;
+    };
+    for (const Case& c : std::vector<Case>{{"Win up to {0}{1}", "$", "100", "Win up to $100"},
+                                           {"{0}{1}", "{1}", "20", "{1}20"},  // a symbol that looks like a token
+                                           {"{1} of {0}", "3", "{0}", "{0} of 3"},
+                                           {"{{0}} {2} {", "a", "b", "{a} {2} {"},
+                                           {"", "a", "b", ""}}) {
+        EXPECT_EQ(ZyChristmasTaskView::Fill(c.format, c.first, c.second), c.out) << c.format;
+    }
+}
+
 TEST_F(ZyChristmasTaskTest, TheFirstLevelUpFetchesTheConfigurationAndMayAlreadyEarnAShake) {
     ScriptConfig(ConfigReply(1));
     std::vector<int> raised;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -11,8 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/world/Animation.h"
 #include "reward/core/RewardNetTest.h"
+#include "reward/extensions/luckydraw/ZyLuckyDrawPhoneModel.h"
 #include "reward/extensions/mall/ZyCurrencyMallModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/core/TimeUtil.h"
+#include "reward/core/ZySDK.h"
+#include "reward/core/views/SDKUIManager.h"
+#include "reward/extensions/offerwall/ZyIntegralWallModel.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
 namespace {
@@ -75,14 +81,27 @@ TEST_F(ZyExtendsEntranceTest, AnEntranceShowsAndReportsOnlyWhileItsFeatureIsOn) 
     }
 }
 
-TEST_F(ZyExtendsEntranceTest, AClickReportsAndOpensTheMall) {
-    On(&GameScenesMap::custom_withdraw);
-    ZyExtendsEntrance* entrance = Make(T::CurrencyMall);
-    Frames(1);
-    entrance->GetComponent<engine::Button>()->onClick.Invoke();
-    EXPECT_EQ(Reports("Current_Mall_entrance_click").size(), 1u);
-    Frames(2);
-    EXPECT_EQ(SentTo(FrameConst::ServerHost() + std::string(ZyCurrencyMallModel::kPagePath)), 1u);
+TEST_F(ZyExtendsEntranceTest, AClickReportsAndOpensTheMallOrTheLuckyDraw) {
+    struct Case {
+        T type;
+        int GameScenesMap::*flag;
+        const char* clicked;
+        std::string request;
+    };
+    for (const Case& c :
+         std::vector<Case>{{T::CurrencyMall, &GameScenesMap::custom_withdraw, "Current_Mall_entrance_click",
+                            FrameConst::ServerHost() + std::string(ZyCurrencyMallModel::kPagePath)},
+                           {T::LuckyDrawPhone, &GameScenesMap::lucky_draw, "lucky_draw_entrance_click",
+                            FrameConst::ServerHost() + std::string(ZyLuckyDrawPhoneModel::kConfigPath)}}) {
+        SCOPED_TRACE(c.clicked);
+        On(c.flag);
+        ZyExtendsEntrance* entrance = Make(c.type);
+        Frames(1);
+        entrance->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(Reports(c.clicked).size(), 1u);
+        Frames(2);
+        EXPECT_EQ(SentTo(c.request), 1u);
+    }
 }
 
 TEST_F(ZyExtendsEntranceTest, EveryFeatureWithAModelOpensItFromItsEntrance) {
@@ -186,6 +205,86 @@ TEST_F(ZyExtendsEntranceTest, UnreadableStoredOfferListsAreEmptiedAndWrittenAgai
         EXPECT_EQ(engine::Prefs::GetString(ZyExtendsEntrance::kItemDicKey), ZyExtendsEntrance::kEmptyMapText);
         EXPECT_EQ(engine::Prefs::GetString(ZyExtendsEntrance::kItemShowListKey), ZyExtendsEntrance::kEmptyListText);
     }
+}
+
+class ZyExtendsEntranceWallTest : public ZyExtendsEntranceTest {
+protected:
+    void SetUp() override {
+        ZyExtendsEntranceTest::SetUp();
+        On(&GameScenesMap::coin_wall);
+        host->Returns(PlatformUtilAndroid::kGetAdIdMethod, std::string("ad-1"));
+        host->OnCall(PlatformUtilAndroid::kIsInstalledMethod, [this](const engine::ScriptedHost::Call& call) -> JavaValue {
+            return installed.count(std::get<std::string>(call.args.at(1))) > 0;
+        });
+        // Three products with promotion pictures; a fourth has none and is never promoted.
+        nlohmann::json games = nlohmann::json::array();
+        for (const char* id : {"a", "b", "c", "d"}) {
+            games.push_back({{"prdId", id}, {"index", static_cast<int>(games.size())}, {"pkgName", std::string("com.") + id},
+                             {"homeImage", std::string(id) == "d" ? "" : std::string(id) + ".png"},
+                             {"tasks", nlohmann::json::array({{{"id", 1}}})}});
+        }
+        Script(HttpTexts::kPost, FrameConst::ServerHost() + std::string(ZyIntegralWallModel::kConfigPath),
+               Reply::Ok(nlohmann::json{{"status", 0}, {"data", {{"withdrawItems", games}}}}.dump()));
+    }
+    static void InstallDay(int day) { engine::Prefs::SetInt(ZySDK::kFirstStartDayKey, day); }
+    static int Today() { return TimeUtil::DayOfYear(DateTime::Now()); }
+    std::set<std::string> installed;
+};
+
+TEST_F(ZyExtendsEntranceWallTest, ThePromotionTakesTheFirstProductNotShownYetInstalledOnesLast) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        std::set<std::string> installed;
+        const char* promoted;
+        std::vector<std::string> storedAfter;
+    } cases[] = {
+        {"none shown yet", "[]", {}, "a", {"a"}},
+        {"an installed product goes last", "[]", {"com.a"}, "b", {"b"}},
+        {"one shown already", R"(["a"])", {}, "b", {"a", "b"}},
+        {"all shown: the first again", R"(["a","b","c"])", {}, "a", {"a"}},
+    };
+    InstallDay(Today() == 1 ? 2 : 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZyIntegralWallHomeModel::Instance().isShow = false;
+        SDKUIManager::Instance().DestroyView(ExtendsSceneType::IntegralWallHome);
+        Frames(1);
+        engine::Prefs::SetString(ZyExtendsEntrance::kItemShowListKey, c.stored);
+        installed = c.installed;
+        Make(T::IntegralWall);
+        Frames(3);
+        EXPECT_NE(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::IntegralWallHome), nullptr);
+        EXPECT_EQ(ZyIntegralWallHomeModel::Instance().integralItem.prdId, c.promoted);
+        EXPECT_EQ(ZyExtendsEntrance::LoadItemShowList(), c.storedAfter);
+    }
+    // Once per run.
+    SDKUIManager::Instance().DestroyView(ExtendsSceneType::IntegralWallHome);
+    Make(T::IntegralWall);
+    Frames(3);
+    EXPECT_EQ(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::IntegralWallHome), nullptr);
+}
+
+TEST_F(ZyExtendsEntranceWallTest, OnTheInstallDayNothingIsPromotedButNewProductsLightTheHint) {
+    InstallDay(Today());
+    ZyExtendsEntrance* entrance = Make(T::IntegralWall);
+    Frames(3);
+    EXPECT_EQ(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::IntegralWallHome), nullptr);
+    EXPECT_FALSE(ZyIntegralWallHomeModel::Instance().isShow);
+    EXPECT_TRUE(light->enabled() && tips->activeSelf());
+    EXPECT_EQ(entrance->itemDic, (std::map<std::string, int>{{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}}));
+    EXPECT_EQ(Reports("Integral_Wall_entrance_show").size(), 1u);
+
+    // The click opens the wall and the products are seen: no hint next time.
+    fake->ClearSent();
+    entrance->OpenView();
+    Frames(3);
+    EXPECT_NE(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::IntegralWall), nullptr);
+    EXPECT_FALSE(tips->activeSelf());
+    ZyExtendsEntrance* again = Make(T::IntegralWall);
+    Frames(3);
+    EXPECT_FALSE(again->showTips);
+    EXPECT_FALSE(tips->activeSelf());
 }
 
 }  // namespace

@@ -106,7 +106,10 @@ TEST_F(ZyFriendRebateRankViewTest, OnePageIsAskedAtATimeAndAFailedOneIsAskedAgai
     Frames(200);  // the answer takes 3 s: the list stays at its bottom meanwhile
     EXPECT_EQ(RankRequests(), 2u);
     Page(Reply::Fail(engine::HttpErrorKind::Connect, "down"));
-    Frames(70);  // the answer, then the next page (3) at once: more than a second passed; it fails
+    Frames(70);  // the answer grows the list, which leaves its bottom
+    EXPECT_EQ(RankRequests(), 2u);
+    AtBottom(view);  // back at the bottom the next page (3) is asked at once; it fails
+    Frames(30);
     EXPECT_EQ(view->inviteInfo.size(), 40u);
     EXPECT_EQ(RankRequests(), 3u);
     EXPECT_EQ(view->pageIndex, 2);

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/ui/ColorUtility.h"
+#include "engine/HtmlColor.h"
 #include "engine/ui/Shadow.h"
 #include "reward/core/PlatformUtil.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
@@ -21,6 +22,8 @@ namespace {
 
 using engine::HttpTexts;
 using namespace FriendRebateTexts;
+
+constexpr const char* kInviteCode = "INV7731";
 
 std::string Friends(int first, int count) {
     std::string out = "[";
@@ -40,6 +43,7 @@ class ZyFriendRebateViewTest : public invitetest::InviteViewTest {
 protected:
     void SetUp() override {
         InviteViewTest::SetUp();
+        FrameConst::loginInfo()->accountDto.inviteCode = kInviteCode;
         engine::Prefs::SetInt(ZyGuideView_FriendRebate::kDoneKey, 1);  // the guide has its own test
     }
     ZyFriendRebateView* Open(const std::string& rebate) {
@@ -71,8 +75,8 @@ TEST_F(ZyFriendRebateViewTest, AClaimButtonWorksOnlyForAnUnclaimedAmountAboveZer
         ZyFriendRebateView* view = Open(Rebate(c.adCoin, c.taken));
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->AdBtn->interactable, c.usable);
-        const engine::Color colour = *engine::ColorUtility::TryParseHtmlString(
-            c.usable ? InviteTexts::kActiveOutline : InviteTexts::kInactiveOutline);
+        const engine::Color colour =
+            engine::ParseHtmlColor(c.usable ? InviteTexts::kActiveOutline : InviteTexts::kInactiveOutline);
         EXPECT_FLOAT_EQ(OutlineOf(view->AdBtn.Get()).r, colour.r);
         EXPECT_EQ(view->TodayTxt->gameObject()->activeSelf(), !c.taken);
         EXPECT_EQ(view->CountDown->gameObject()->activeSelf(), c.taken);
@@ -167,9 +171,11 @@ TEST_F(ZyFriendRebateViewTest, AClaimShowsTheRewardSetsTheScoreAndClosesTheButto
 TEST_F(ZyFriendRebateViewTest, TheInviteShareReportsWhateverItsAnswerAndTheSecondaryPagesOpen) {
     ZyFriendRebateView* view = Open(Rebate(1, false));
     ASSERT_NE(view, nullptr);
+    engine::LogCapture log;
     view->InvitedBtn->Press();
     ASSERT_EQ(CountOf(PlatformUtilAndroid::kInviteMethod), 1u);
     Answer("failed");
+    EXPECT_FALSE(log.Contains(kInviteCode));  // the share carries it; no log line does
     EXPECT_EQ(Reports(SDKExtendsReportEvent::invite_click).size(), 1u);
     EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::Loading));
 

@@ -6,8 +6,13 @@
 #include <type_traits>
 
 #include "engine/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/extensions/core/ZyExtendsEntrance.h"
 #include "reward/extensions/invite/InviteViewTest.h"
+#include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
 #include "reward/features/guides/ZyGuideViews.h"
 
 namespace {
@@ -131,6 +136,55 @@ TEST_F(ZyInviteTaskViewTest, TheCreditCardButtonFollowsAWithdrawalInTheCardCurre
     EXPECT_TRUE(view->creditCardBtn->gameObject()->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt(ZyInviteTaskView::kCreditGuideKey, 0), 1);
     EXPECT_NE(SDKUIManager::Instance().GetCommonView(SceneCommonType::GuideView_ButtonClick), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyInviteTaskViewTest, TheGenericEntrancesOpenTheInvitationPages) {
+    struct Case {
+        ExtendsSceneType scene;
+        const char* clicked;
+        std::string_view path;
+    } cases[] = {
+        {ExtendsSceneType::InviteTask, "invite_entrance_click", InviteTaskModel::kInvitePath},
+        {ExtendsSceneType::FriendRebate, "friend_rebate_entrance_click", FriendRebateTexts::kInfoPath},
+        {ExtendsSceneType::OldInvited, "OldInvited_entrance_click", ZyOldInvitedModel::kConfigPath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        engine::GameObject* button = engine::GameObject::Create("Entrance");
+        button->AddComponent<engine::Button>();
+        auto* entrance = button->AddComponent<ZyExtendsEntrance>();
+        entrance->sceneType = c.scene;
+        Frames(1);
+        button->GetComponent<engine::Button>()->Press();
+        Frames(1);
+        EXPECT_EQ(Reports(c.clicked).size(), 1u);
+        EXPECT_EQ(SentTo(Url(c.path)), 1u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyInviteTaskViewTest, TheInviteGuideRaisesTheInviteButtonUntilTheButtonIsPressed) {
+    ZyInviteTaskView* view = Open(Invite(5, 1, 0, 1));
+    ASSERT_NE(view, nullptr);
+    view->StartGuide();
+    EXPECT_TRUE(view->guideView->activeSelf());
+    EXPECT_EQ(view->guideTarget.Get(), view->inviteBtn->gameObject());
+    const auto* canvas = view->inviteBtn->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, view->GetComponent<engine::Canvas>()->sortingOrder + 1);
+    view->inviteBtn->Press();
+    EXPECT_FALSE(view->isGuideing);
+    EXPECT_FALSE(view->guideView->activeSelf());
+    EXPECT_FALSE(canvas->overrideSorting);
+    EXPECT_EQ(CountOf(PlatformUtilAndroid::kInviteMethod), 1u);  // the share starts all the same
 }
 
 }  // namespace

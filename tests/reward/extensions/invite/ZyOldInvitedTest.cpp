@@ -13,6 +13,8 @@
 #include "reward/extensions/invite/FriendRebateItem.h"
 #include "reward/extensions/invite/InviteViewTest.h"
 #include "reward/extensions/invite/ZyOldInvitedModel.h"
+#include "reward/features/withdraw/ZyCreditCardView.h"
+#include "reward/features/withdraw/ZyWithdrawUtils.h"
 #include "reward/features/guides/ZyGuideView_OldInvited.h"
 
 namespace {
@@ -128,6 +130,42 @@ TEST_F(ZyOldInvitedTest, ARefusedConfigurationHandsOnItsMessageAndTheSwitchGates
     ZyOldInvitedEntrance* entrance = Entrance();
     Frames(2);
     EXPECT_FALSE(entrance->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyOldInvitedTest, TheHistoryListsTheOldInvitedWithdrawalsOrOpensTheCardInItsCurrency) {
+    struct Case {
+        const char* currency;
+        bool card;
+    } cases[] = {{"BRL", false}, {"usd", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.currency);
+        LogInWith(c.currency);
+        Serve(Reply::Ok(Envelope(Config(1, 5))));
+        ZyOldInvitedModel::Instance().Show(nullptr);
+        Frames(2);
+        ZyOldInvitedView* view = Shown();
+        ASSERT_NE(view, nullptr);
+        fake->ClearScripts();
+        fake->Script(HttpTexts::kPost, FrameConst::PayServerHost() + std::string(ZyWithdrawUtils::kRecordPath),
+                     Reply::Ok(R"({"status":0,"data":{"beanList":[]}})"));
+        view->RecordBtn->Press();
+        Frames(3);
+        EXPECT_EQ(SDKUIManager::Instance().IsShow(ExtendsSceneType::DailyBonusRecord), !c.card);
+        if (!c.card) {
+            EXPECT_NE(fake->Sent().back().body.find("old_invited"), std::string::npos);
+        }
+        // The card's page opens on its own request.
+        EXPECT_EQ(SentTo(FrameConst::PayServerHost() + std::string(ZyCreditCardView::kCardPath)), c.card ? 1u : 0u);
+        EXPECT_EQ(Reports(SDKExtendsReportEvent::OldInvited_record_click).size(), 1u);
+        SDKUIManager::Instance().DestroyView(ExtendsSceneType::DailyBonusRecord);
+        view->CloseBtnOnClick();
+        Frames(1);
+        host->calls.clear();
+    }
 }
 
 }  // namespace

@@ -572,7 +572,9 @@ TEST_F(ZyMallViewTest, ANewUserItemsCashOutPlaysTheEnvelopesVideoWhenItAsksForOn
         Withdrawal()->_withdrawSuccess();
         const auto plays = CallsOf(PlatformUtilAndroid::kPlayAdMethod);
         ASSERT_EQ(plays.size(), before + static_cast<std::size_t>(video));
-        if (video) EXPECT_EQ(std::get<std::string>(plays.back().args[1]), ZyPointsMallView::kNovicePlacement);
+        if (video) {
+            EXPECT_EQ(std::get<std::string>(plays.back().args[1]), ZyPointsMallView::kNovicePlacement);
+        }
         EXPECT_EQ(Reports(SDKExtendsReportEvent::novice_task_withdraw_success).size(), static_cast<std::size_t>(video + 1));
         view->CloseView();
         SDKUIManager::Instance().DestroyView(SceneCommonType::Withdraw);

@@ -158,3 +158,43 @@ TEST_F(NoviceTaskModelTest, TheBoxIsLockedWhileItOpensAndThenHandsOverToTheRewar
 }
 
 }  // namespace
+
+#include "reward/core/RewardTest.h"
+#include "reward/extensions/novice/ZyNoviceTaskRewardView.h"
+
+namespace {
+
+class ShippedBoxPageTest : public rewardtest::RewardTest {
+protected:
+    void SetUp() override {
+        RewardTest::SetUp();
+        engine::GameObject::Create(std::string(SDKUIManager::kUIRootName));
+    }
+};
+
+TEST_F(ShippedBoxPageTest, TheBoxPageOpensWithItsReferencesAndATapHandsOverToTheRewardPage) {
+    ZyNewUserAmount envelope;
+    envelope.cash = 2;
+    envelope.rewardType = 2;
+    NoviceTaskModel::Instance().commonData = envelope;
+    SDKUIManager::Instance().ShowView(ExtendsSceneType::NoviceTask, nullptr);
+    engine::GameObject* object = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::NoviceTask);
+    ASSERT_NE(object, nullptr);
+    auto* box = object->GetComponent<ZyNoviceTaskView>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->root.Get() && box->boxAni.Get() && box->title.Get() && box->boxBtn.Get() && box->openBox.Get());
+    EXPECT_TRUE(box->titleImgEn && box->titleImgId);
+    Frames(1);
+    EXPECT_TRUE(box->title.Get()->sprite);
+    box->root.Get()->Press();
+    EXPECT_TRUE(box->isLockView);
+    Frames(180);
+    EXPECT_FALSE(SDKUIManager::Instance().IsShow(ExtendsSceneType::NoviceTask));
+    engine::GameObject* reward = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::NoviceTaskReward);
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(reward->GetComponent<ZyNoviceTaskRewardView>(), nullptr);
+    ASSERT_TRUE(ZyNoviceTaskRewardView::withdrawAmount);
+    EXPECT_EQ(ZyNoviceTaskRewardView::withdrawAmount->cash, 2);
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include "reward/core/ConfigModel.h"
 #include "reward/core/ReplyEnvelope.h"
 #include "reward/core/RewardNetTest.h"
+#include "reward/extensions/core/UserScoreStore.h"
+#include "reward/extensions/newcomer/ZyNewcomerWelfareEntrance.h"
 
 namespace {
 
@@ -148,6 +150,28 @@ TEST_F(ZyIntegralWallModelTest, AGameWithoutPromotionImageIsNotPromoted) {
     ZyIntegralWallHomeModel::Instance().Show(game, Listener("home"));
     EXPECT_EQ(heard, (std::vector<std::string>{"home:fail:"}));
     EXPECT_EQ(ZyIntegralWallHomeModel::Instance().integralItem.prdId, "p");
+}
+
+TEST_F(ZyIntegralWallModelTest, InstalledPartnerGamesCountAsNewcomerProgressOnceEach) {
+    using Type = UserScoreStore::NewcomerWelfareTaskType;
+    host->OnCall(PlatformUtilAndroid::kIsInstalledMethod, [](const engine::ScriptedHost::Call& call) -> JavaValue {
+        const std::string package = std::get<std::string>(call.args.at(1));
+        return package == "com.b" || package == "com.c";
+    });
+    // a came through the wall, b and c are on the device, d is not installed.
+    Script(HttpTexts::kPost, FrameConst::ServerHost() + std::string(ZyIntegralWallModel::kConfigPath),
+           Reply::Ok(R"({"status":0,"data":{"withdrawItems":[{"prdId":"a","invitedType":2,"pkgName":"com.a"},)"
+                     R"({"prdId":"b","pkgName":"com.b"},{"prdId":"c","pkgName":"com.c"},{"prdId":"d","pkgName":"com.d"}]}})"));
+    UserScoreStore::SetNewcomerWelfareData(Type::install, 1);
+    ZyIntegralWallModel::Instance().ReqConfig(nullptr, nullptr);
+    Frames(2);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(Type::install), 1);  // the programme is not running
+    ZyNewcomerWelfareEntrance::SetNewcomerWelfareGuide(ZyNewcomerWelfareEntrance::kRunning);
+    ZyIntegralWallModel::Instance().ReqConfig(nullptr, nullptr);
+    Frames(2);
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(Type::install), 3);
+    UserScoreStore::CheckInstalledCount();
+    EXPECT_EQ(UserScoreStore::GetNewcomerWelfareData(Type::install), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "reward/core/RewardTest.h"
 #include "reward/core/views/SDKUIManager.h"
@@ -79,6 +80,42 @@ TEST_F(ZyAnswerViewTest, TheAnswerPageNeedsThePointsMall) {
     ZyAnswerViewModel::Instance().Show(Listener("answer"));
     EXPECT_EQ(heard, std::vector<std::string>{"answer:fail:"});
     EXPECT_EQ(ZyAnswerView::Instance(), nullptr);
+}
+
+// The page the game ships, opened from the help page through the real registry.
+class ZyAnswerShippedPageTest : public rewardtest::RewardTest {
+protected:
+    void SetUp() override {
+        RewardTest::SetUp();
+        engine::GameObject::Create(std::string(SDKUIManager::kUIRootName));
+        GameScenesMap switches;
+        switches.ad_rebate = 1;
+        LogIn(switches);
+        help = engine::GameObject::Create("Question")->AddComponent<ZyQuestionView>();
+    }
+    ZyQuestionView* help = nullptr;
+};
+
+TEST_F(ZyAnswerShippedPageTest, TheShippedAnswerPageOpensFilledAndItsButtonsWork) {
+    help->OpenAnswer(4);
+    ZyAnswerView* answer = ZyAnswerView::Instance();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(ExtendsSceneType::Answer));
+    auto* mail = answer->transform()->Find(ZyAnswerView::kMailTextName)->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(mail->text(), ZyQuestionViewModel::kPayoutSupportAddress);
+    auto text = [answer](std::string_view name) {
+        return answer->transform()->Find(name)->gameObject()->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(ZyAnswerView::kQuestionTextName), "Can I change my e-mail?");
+    EXPECT_FALSE(text(ZyAnswerView::kDesTextName).empty());
+    auto button = [answer](std::string_view name) {
+        return answer->transform()->Find(name)->gameObject()->GetComponent<engine::Button>();
+    };
+    button(ZyAnswerView::kSendName)->onClick.Invoke();
+    EXPECT_EQ(CallsOf(PlatformUtilAndroid::kSendEmailMethod).size(), 1u);
+    button(ZyAnswerView::kCloseName)->onClick.Invoke();
+    Frames(1);
+    EXPECT_FALSE(SDKUIManager::Instance().IsShow(ExtendsSceneType::Answer));
 }
 
 }  // namespace

@@ -139,12 +139,15 @@ TEST_F(ZyInviteGuidesTest, TheOldInvitedGuideWaitsForATapThenLeadsFromTheInviteB
     Frames(1);
     EXPECT_EQ(Lifted(view->gameObject()), (std::vector<std::string>{"InvitedBtn"}));
     EXPECT_TRUE(guide->guideHand->gameObject()->activeSelf());
+    // Only the literal {0} takes the value: the cash of one invitation, then the advert count.
+    EXPECT_NE(guide->guideText->text().find("R$0.50"), std::string::npos) << guide->guideText->text();
     guide->tapArea->Press();  // blocked until the invite button is pressed
     Frames(1);
     EXPECT_EQ(guide->guideIndex, 1);
     view->InvitedBtn->Press();
     Frames(1);
     EXPECT_EQ(Lifted(view->gameObject()), (std::vector<std::string>{"FriendBtn"}));
+    EXPECT_NE(guide->guideText->text().find(">20<"), std::string::npos) << guide->guideText->text();
     EXPECT_EQ(OrderOf(view->FriendBtn.Get()), guide->GuideOrder() + 2);
     EXPECT_EQ(OrderOf(guide->guideHand.Get()), guide->GuideOrder() + 3);
     guide->tapArea->Press();

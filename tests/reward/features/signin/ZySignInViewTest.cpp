@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "reward/core/SDKLanguageManager.h"
 #include "reward/core/views/ZyToastView.h"
 #include "reward/features/RewardFeatureTest.h"
 #include "reward/features/signin/SignInModel.h"
@@ -73,6 +74,19 @@ TEST_F(ZySignInViewTest, TheCalendarMarksPastDaysAndTodayByItsClaim) {
         view->CloseView();
         Frames(1);
     }
+}
+
+TEST_F(ZySignInViewTest, TheTitleAndTheTipSpeakThePlayersLanguage) {
+    SDKLanguageManager::Ins().ChangeLanguages(static_cast<std::int32_t>(ECountryCode::ID));
+    ZySignInView* view = Open(Calendar(0, 0));
+    ASSERT_NE(view, nullptr);
+    auto text = [view](std::string_view path) {
+        return view->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(ZySignInView::kTitlePath), "Absen harian");
+    EXPECT_EQ(text(ZySignInView::kTipPath), "Absen 7 hari berturut-turut untuk hadiah terbesar!");
+    EXPECT_EQ(view->items[2].dayText->text(), "Hari 3");
+    SDKLanguageManager::Ins().ChangeLanguages(static_cast<std::int32_t>(ECountryCode::EN));
 }
 
 TEST_F(ZySignInViewTest, AClaimWithoutAnAnswerTimesOutUnlocksAndSaysSo) {
