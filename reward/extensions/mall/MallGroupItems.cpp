@@ -1,8 +1,9 @@
 #include "reward/extensions/mall/MallGroupItems.h"
 
 #include <algorithm>
-#include <charconv>
+#include <exception>
 
+#include "engine/HtmlColor.h"
 #include "engine/Log.h"
 #include "reward/core/DoubleExtensions.h"
 #include "reward/core/FrameConst.h"
@@ -30,12 +31,6 @@ void SetShown(const engine::Ref<T>& ref, bool shown) {
     }
 }
 
-bool HexDigits(std::string_view digits, std::uint32_t& value) {
-    if (digits.empty()) return false;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    return error == std::errc() && end == digits.data() + digits.size();
-}
-
 }  // namespace
 
 void BaseMallTaskGroupItem::Awake() {
@@ -58,20 +53,12 @@ void BaseMallTaskGroupItem::Init(std::function<void()> action) {
 void BaseMallTaskGroupItem::ButtonState(bool isMySelf) { SetShown(select, isMySelf); }
 
 engine::Color BaseMallTaskGroupItem::String2Color(std::string_view text) {
-    std::uint32_t value = 0;
-    const std::string_view digits = text.empty() || text.front() != '#' ? std::string_view() : text.substr(1);
-    if (!HexDigits(digits, value) || (digits.size() != 3 && digits.size() != 6 && digits.size() != 8)) {
+    try {
+        return engine::ParseHtmlColor(text);
+    } catch (const std::exception&) {
         engine::Log::Error(std::string(kBadColourLog) + std::string(text));
         return engine::Color{0, 0, 0, 0};
     }
-    auto channel = [](std::uint32_t v) { return static_cast<float>(v) / 255.f; };
-    if (digits.size() == 3) {
-        auto wide = [](std::uint32_t nibble) { return nibble * 17; };
-        return {channel(wide((value >> 8) & 0xF)), channel(wide((value >> 4) & 0xF)), channel(wide(value & 0xF)), 1};
-    }
-    if (digits.size() == 6) value = (value << 8) | 0xFF;
-    return {channel((value >> 24) & 0xFF), channel((value >> 16) & 0xFF), channel((value >> 8) & 0xFF),
-            channel(value & 0xFF)};
 }
 
 std::string BaseMallTaskGroupItem::CashText(double amount) {

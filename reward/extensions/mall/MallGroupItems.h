@@ -33,7 +33,7 @@ public:
     // Keeps the action and shows the data.
     virtual void Init(std::function<void()> action);
     void ButtonState(bool isMySelf);
-    // "#RGB", "#RRGGBB" or "#RRGGBBAA"; anything else logs and gives all zeros.
+    // An HTML colour text; anything else logs and gives all zeros.
     static engine::Color String2Color(std::string_view text);
     // The account's currency symbol and the money text of an amount.
     static std::string CashText(double amount);
@@ -67,8 +67,8 @@ public:
 class MoneyGroupItem : public BaseMallTaskGroupItem {
     ENGINE_COMPONENT(MoneyGroupItem, BaseMallTaskGroupItem)
 public:
-    static constexpr std::string_view kCountColour = "#FFFFFF";
-    static constexpr std::string_view kNoneLeftColour = "#FF4040";
+    static constexpr std::string_view kCountColour = "#381452";
+    static constexpr std::string_view kNoneLeftColour = "#C62828";
     static constexpr int kNewUserReset = 3;
 
     engine::Ref<engine::Text> des;

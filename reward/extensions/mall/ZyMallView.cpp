@@ -14,6 +14,7 @@
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
 #include "reward/extensions/mall/ZyCreditCardEntrance.h"
 #include "reward/extensions/mall/ZyMallPages.h"
 #include "reward/extensions/mall/ZyMallRecordModels.h"
@@ -356,7 +357,10 @@ void ZyMallView::ConditionAction(TaskKind kind) {
     CloseView();
 }
 
-void ZyMallView::OnInvite() { ZyFriendRebateModel::Instance().Show(nullptr); }
+void ZyMallView::OnInvite() {
+    ZyFriendRebateModel::Instance().Show(nullptr);
+    ZyOldInvitedModel::Instance().Show(nullptr);
+}
 
 void ZyMallView::SignClick() {
     SDKExtendsReport::Report(MallEvents().clockIn, std::nullopt);

@@ -7,11 +7,13 @@
 #include "reward/core/FrameConst.h"
 #include "reward/core/SDKLanguageManager.h"
 #include "reward/core/views/ZyToastView.h"
+#include "reward/extensions/bonuspool/ZyBonusPoolRecordModel.h"
 #include "reward/extensions/core/ExtendsFormat.h"
 #include "reward/extensions/core/SDKExtendsReport.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/mall/ZyConfirmInformationModel.h"
 #include "reward/extensions/mall/ZyPointsMallModel.h"
+#include "reward/extensions/novice/ZyNoviceTaskRewardView.h"
 #include "reward/extensions/promo/ZyAnnounceModel.h"
 #include "reward/features/guides/ZyGuideView_PointsMall.h"
 #include "reward/features/guides/ZyGuideView_PointsMall_NewUser.h"
@@ -219,6 +221,8 @@ void ZyPointsMallView::AfterSuccess(WithdrawItems& item, int adTask) {
     if (item.resetType == kNewUserReset) {
         SDKExtendsReport::Report(SDKExtendsReportEvent::novice_task_withdraw_success, std::nullopt);
         SDKExtendsAttrReport::Report(SDKExtendsReportAttrEvent::novice_task_withdraw_success, std::nullopt);
+        const auto& envelope = ZyNoviceTaskRewardView::withdrawAmount;
+        if (envelope && envelope->video == 1) PlayAfterwards(kNovicePlacement);
     }
     _withdrawRecord.reset();
 }
@@ -256,6 +260,13 @@ void ZyPointsMallView::OnRecordClick() {
         engine::Prefs::SetInt(kRecordHandKey, 1);
         SetShown(withdrawRecordGuideHand, false);
     }
+    if (_withdrawRecord) {
+        ZyInvitationAdWithdrawRecord record = std::move(*_withdrawRecord);
+        _withdrawRecord.reset();
+        ZyBonusPoolRecordModel::Instance().Show(std::move(record), nullptr);
+        return;
+    }
+    ZyBonusPoolRecordModel::Instance().Show({ZyWithdrawType::new_user_envelope, ZyWithdrawType::ad_rebate});
 }
 
 void ZyPointsMallView::OnCreditCardClick() {

@@ -4,13 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/Instantiate.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "reward/core/DoubleExtensions.h"
 #include "reward/extensions/core/SDKExtendsReportEvent.h"
 #include "reward/extensions/core/UserScoreStore.h"
 #include "reward/extensions/mall/MallViewTestWorld.h"
 #include "reward/extensions/mall/ZyConfirmInformationModel.h"
+#include "reward/extensions/invite/ZyFriendRebateModel.h"
+#include "reward/extensions/invite/ZyOldInvitedModel.h"
+#include "reward/extensions/mall/ZyCurrencyMallRecordView.h"
+#include "reward/extensions/novice/ZyNoviceTaskRewardView.h"
+#include "reward/core/PlatformUtil.h"
+#include "reward/features/withdraw/ZyCreditCardView.h"
 #include "reward/features/withdraw/ZyWithdrawUtils.h"
 
 namespace {
@@ -346,11 +356,41 @@ TEST_F(ZyMallViewTest, APaidRecordShowsTheRecordHandsUntilTheRecordButtonIsPress
     view->recordBtn->onClick.Invoke();
     EXPECT_FALSE(view->withdrawRecordGuideHand->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt(ZyPointsMallView::kRecordHandKey, 0), 1);
+    // The record fetched for the hands opens the record page as it is.
+    Frames(2);
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(ExtendsSceneType::DailyBonusRecord));
+    EXPECT_EQ(SentTo(records), 1u);
+    EXPECT_FALSE(view->_withdrawRecord);
+    SDKUIManager::Instance().DestroyView(ExtendsSceneType::DailyBonusRecord);
     view->CloseView();
     Frames(2);
-    OpenPoints(CashPage({Item(1, 1)}));
+    view = OpenPoints(CashPage({Item(1, 1)}));
     Frames(3);
-    EXPECT_EQ(SentTo(records), 1u);  // asked no more
+    EXPECT_EQ(SentTo(records), 1u);  // the hands ask no more
+    view->recordBtn->onClick.Invoke();  // now the page asks for both kinds of records
+    Frames(3);
+    ASSERT_EQ(SentTo(records), 2u);
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(ExtendsSceneType::DailyBonusRecord));
+    const auto body = nlohmann::json::parse(fake->Sent().back().body);
+    EXPECT_NE(body.dump().find("ad_rebate"), std::string::npos);
+    EXPECT_NE(body.dump().find("new_user_envelope"), std::string::npos);
+}
+
+TEST_F(ZyMallViewTest, TheCurrencyMallsRecordsOpenOnTheRecordListOfItsOwnWithdrawals) {
+    const std::string records = FrameConst::PayServerHost() + std::string(ZyWithdrawUtils::kRecordPath);
+    Script("POST", records,
+           Reply::Ok(R"({"status":0,"data":{"symbol":"$","beanList":[{"transferStatus":2,"amount":"1.5"}]}})"));
+    ZyCurrencyMallView* view = OpenCurrency(CashPage({Item(1, 1)}));
+    ASSERT_NE(view, nullptr);
+    view->recordBtn->onClick.Invoke();
+    Frames(3);
+    EXPECT_EQ(Reports(SDKExtendsReportEvent::Current_Mall_record_click).size(), 1u);
+    engine::GameObject* page = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::CurrencyMallRecord);
+    ASSERT_NE(page, nullptr);
+    auto* list = page->GetComponent<ZyCurrencyMallRecordView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->withdrawRecord.beanList.size(), 1u);
+    EXPECT_NE(fake->Sent().back().body.find("custom_withdraw"), std::string::npos);
 }
 
 TEST_F(ZyMallViewTest, TheModelsShowOpensTheirMallScreens) {
@@ -372,6 +412,174 @@ TEST_F(ZyMallViewTest, TheModelsShowOpensTheirMallScreens) {
     ASSERT_NE(Currency(), nullptr);
     EXPECT_EQ(Currency()->money->text(), DoubleExtensions::ToCurrencyString(10000, true));
     EXPECT_EQ(ActiveCells(Currency()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, TheRulesSupportAndPayeeButtonsOpenTheirShippedPages) {
+    ZyPointsMallView* view = OpenPoints(CashPage({Item(1, 1), Item(7, 3, 2)}));
+    ASSERT_NE(view, nullptr);
+    view->question->onClick.Invoke();
+    view->sendEmailBtn->onClick.Invoke();
+    view->TapsBtnClick(PointsMallEnum::GiftCard);
+    view->ConvertBtnClick();
+    Frames(1);
+    for (ExtendsSceneType page : {ExtendsSceneType::PointsMallRule, ExtendsSceneType::Question,
+                                  ExtendsSceneType::ConfirmInformation}) {
+        SCOPED_TRACE(ExtendsSceneTypeName(page));
+        EXPECT_TRUE(SDKUIManager::Instance().IsShow(page));
+    }
+    EXPECT_EQ(Reports(SDKExtendsReportEvent::Points_Mall_rule_click).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, AConditionsButtonReportsItsKindAndLeavesTheMall) {
+    struct Case {
+        bool points;
+        const char* code;
+        std::string_view event;
+    };
+    namespace e = SDKExtendsReportEvent;
+    const std::vector<Case> cases{{true, "invite", e::Points_Mall_invite_click},   {true, "game_level", e::Points_Mall_GO_click},
+                                  {true, "ad_num", e::Points_Mall_GO_click},       {true, "watch", e::Points_Mall_other_click},
+                                  {false, "invite", e::Current_Mall_invite_click}, {false, "ad_num", e::Current_Mall_other_click}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.points ? "points " : "currency ") + c.code);
+        const std::size_t before = Reports(c.event).size();
+        ZyWithdrawPage page = CashPage({Item(1, 1, 1, {Task(c.code, 5, 0)})});
+        ZyMallView* view = c.points ? static_cast<ZyMallView*>(OpenPoints(page)) : OpenCurrency(page);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(ShownLines(view), 1);
+        engine::GameObject* line = view->taskInfoItemList[0]->gameObject();
+        line->transform()->Find(PointsMallTaskInfoItem::kButtonName)->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(Reports(c.event).size(), before + 1);
+        Frames(2);
+        EXPECT_EQ(c.points ? static_cast<ZyMallView*>(Points()) : Currency(), nullptr);
+    }
+}
+
+TEST_F(ZyMallViewTest, TheCurrencyMallsHeaderMovesBelowACutOut) {
+    for (bool cutOut : {false, true}) {
+        SCOPED_TRACE(cutOut);
+        engine::Screen::SetSafeArea(engine::Rect{0, 0, 1080, cutOut ? 1850.f : 1920.f});
+        ZyCurrencyMallView* view = OpenCurrency(CashPage({Item(1, 1)}));
+        ASSERT_NE(view, nullptr);
+        auto* top = dynamic_cast<engine::RectTransform*>(view->transform()->Find(ZyCurrencyMallView::kSafeAreaChildName));
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->offsetMax() == ZyCurrencyMallView::kSafeAreaOffset, cutOut);
+        view->CloseView();
+        Frames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, CashCellsShowTheCashOutsLeftOrTheNewUserLook) {
+    FrameConst::loginInfo()->accountDto.symbol = "R$";
+    ZyPointsMallView* view = OpenPoints(CashPage({}));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* row = engine::Instantiate(view->moneyGroup.Get(), view->Content.Get());
+    row->SetActive(true);
+    auto* cell = row->transform()->GetChild(0)->gameObject()->GetComponent<MoneyGroupItem>();
+    ASSERT_NE(cell, nullptr);
+    struct Case {
+        int resetType, maxTimes, times;
+        bool newLook;
+        std::string count;
+        engine::Color colour;
+    };
+    const engine::Color ink = BaseMallTaskGroupItem::String2Color(MoneyGroupItem::kCountColour);
+    const engine::Color red = BaseMallTaskGroupItem::String2Color(MoneyGroupItem::kNoneLeftColour);
+    for (const Case& c : std::vector<Case>{{0, 3, 1, false, "2", ink}, {0, 1, 1, false, "0", red},
+                                           {0, 1, 4, false, "0", red}, {3, 1, 0, true, "1", ink}}) {
+        SCOPED_TRACE(c.count);
+        cell->data = Item(1, 2.5, 1, {}, c.maxTimes, c.times);
+        cell->data.resetType = c.resetType;
+        cell->Init(nullptr);
+        EXPECT_EQ(cell->newRewardBg->activeSelf(), c.newLook);
+        EXPECT_EQ(cell->normalRewardBg->activeSelf(), !c.newLook);
+        EXPECT_EQ(cell->des1->gameObject()->activeSelf(), c.newLook);
+        EXPECT_EQ(cell->count->gameObject()->activeSelf(), !c.newLook);
+        EXPECT_EQ(cell->count->text(), c.count);
+        EXPECT_EQ(cell->count->color, c.colour);
+        EXPECT_EQ(cell->cash->text(), "R$" + DoubleExtensions::ToCurrencyString(2.5, true));
+    }
+    engine::LogCapture capture;
+    EXPECT_EQ(BaseMallTaskGroupItem::String2Color("teal?"), (engine::Color{0, 0, 0, 0}));
+    EXPECT_TRUE(capture.Contains(BaseMallTaskGroupItem::kBadColourLog, engine::LogLevel::Error));
+    EXPECT_EQ(BaseMallTaskGroupItem::String2Color("#FF000080"), (engine::Color{1, 0, 0, 128 / 255.f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, TheCreditCardCurrencySwapsTheRecordButtonForTheCardOnTheCashTab) {
+    FrameConst::loginInfo()->accountDto.currency = "usd";
+    ZyPointsMallView* view = OpenPoints(CashPage({Item(1, 1), Item(7, 3, 2)}));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->creditCardBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(view->recordBtn->gameObject()->activeSelf());
+    view->TapsBtnClick(PointsMallEnum::GiftCard);
+    EXPECT_FALSE(view->creditCardBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(view->recordBtn->gameObject()->activeSelf());
+
+    // The card's hand goes with its first press, which opens the card page.
+    view->TapsBtnClick(PointsMallEnum::Money);
+    view->withdrawRecordGuideHand_creditcard->SetActive(true);
+    view->creditCardBtn->onClick.Invoke();
+    EXPECT_FALSE(view->withdrawRecordGuideHand_creditcard->activeSelf());
+    EXPECT_EQ(engine::Prefs::GetInt(ZyPointsMallView::kRecordHandKey, 0), 1);
+    EXPECT_EQ(SentTo(FrameConst::PayServerHost() + std::string(ZyCreditCardView::kCardPath)), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZyMallViewTest, TheInvitationConditionOpensTheFriendRebateAndTheOldInvitedRebate) {
+    auto& switches = FrameConst::loginInfo()->configDto.gameScenesMap;
+    switches.invitation_ad_rebate = 1;
+    switches.old_invited = 1;
+    ZyPointsMallView* view = OpenPoints(CashPage({Item(1, 1, 1, {Task("invite", 5, 0)})}));
+    ASSERT_NE(view, nullptr);
+    view->taskInfoItemList[0]->transform()->Find(PointsMallTaskInfoItem::kButtonName)->gameObject()
+        ->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(ZyFriendRebateModel::Instance().sceneType, ExtendsSceneType::FriendRebate);
+    EXPECT_EQ(ZyOldInvitedModel::Instance().sceneType, ExtendsSceneType::OldInvited);
+}
+
+TEST_F(ZyMallViewTest, ANewUserItemsCashOutPlaysTheEnvelopesVideoWhenItAsksForOne) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(video);
+        ZyNewUserAmount envelope;
+        envelope.video = video;
+        ZyNoviceTaskRewardView::withdrawAmount = envelope;
+        WithdrawItems item = Item(3, 1);
+        item.resetType = 3;
+        ZyPointsMallView* view = OpenPoints(CashPage({item}));
+        ASSERT_NE(view, nullptr);
+        const std::size_t before = CallsOf(PlatformUtilAndroid::kPlayAdMethod).size();
+        view->ConvertBtnClick();
+        ASSERT_NE(Withdrawal(), nullptr);
+        Withdrawal()->_withdrawSuccess();
+        const auto plays = CallsOf(PlatformUtilAndroid::kPlayAdMethod);
+        ASSERT_EQ(plays.size(), before + static_cast<std::size_t>(video));
+        if (video) {
+            EXPECT_EQ(std::get<std::string>(plays.back().args[1]), ZyPointsMallView::kNovicePlacement);
+        }
+        EXPECT_EQ(Reports(SDKExtendsReportEvent::novice_task_withdraw_success).size(), static_cast<std::size_t>(video + 1));
+        view->CloseView();
+        SDKUIManager::Instance().DestroyView(SceneCommonType::Withdraw);
+        Frames(2);
+    }
 }
 
 }  // namespace
