@@ -8,6 +8,7 @@
 #include "engine/Reflect.h"
 #include "reward/core/SDKViewLifeListener.h"
 #include "reward/extensions/core/ExtendsView.h"
+#include "reward/features/withdraw/ZyWithdrawView.h"
 
 class ZyCreaditCardEntranceModle {
 public:
@@ -29,7 +30,7 @@ class ZyCreditCardEntrance : public ExtendsView {
     ENGINE_COMPONENT(ZyCreditCardEntrance, ExtendsView)
 public:
     // The one currency whose withdrawals go into the virtual credit card.
-    static constexpr std::string_view kCreditCardCurrency = "USD";
+    static constexpr std::string_view kCreditCardCurrency = ZyWithdrawView::kCreditCardCurrency;
     static constexpr int kOnTop = -1;
     ENGINE_FIELDS()
 
