@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/text/NumberFormatter.h"
 #include "reward/core/AdModel.h"
@@ -110,6 +112,11 @@ void ZyDailyBonusView::Start() {
         SetText(amountText, DoubleExtensions::ToCurrencyString(amount, true));
     } else {
         SetText(amountText, Symbol() + DoubleExtensions::ToCurrencyString(configModel.newUserEnvelopeAmount, true));
+    }
+    if (engine::Transform* turning = light.Get()) {
+        engine::RotateTo(turning, {0.f, 0.f, kLightTurnDegrees}, kLightTurnSeconds, engine::RotateMode::LocalAxisAdd)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Restart);
     }
     SDKExtendsReport::Report(SDKExtendsReportEvent::novice_task_page_show, std::nullopt);
     SetText(bonusAmountText, Symbol() + DoubleExtensions::ToCurrencyString(configModel.dailyBonusAmount, true));
@@ -224,6 +231,10 @@ void ZyDailyBonusView::OnRecordClick() {
         ZyCreditCardView::ShowView();
     else
         ZyBonusPoolRecordModel::Instance().ShowDailyBonus();
+}
+
+void ZyDailyBonusView::OnDestroy() {
+    if (engine::Transform* turning = light.Get()) engine::Tweens::Kill(turning);
 }
 
 void ZyDailyBonusView::OnNoThanksBtnClick() {

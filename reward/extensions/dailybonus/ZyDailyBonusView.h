@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Reflect.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "reward/extensions/core/ExtendsView.h"
@@ -47,11 +48,15 @@ public:
     engine::Ref<engine::Button> bonusWithdrawBtn;
     engine::Ref<engine::GameObject> noviceObj;
     engine::Ref<engine::Text> amountText;
+    engine::Ref<engine::Transform> light;
     engine::Ref<engine::Button> noNoviceThanksBtn;
     engine::Ref<engine::Button> noviceWithdrawBtn;
     ENGINE_FIELDS(bonusObj, noThanksBtn, recordBtn, withdrawBtn, totalBonus, rankText, todayBonusText, otherRankText,
-                  bonusRewardObj, bonusAmountText, bonusCloseBtn, bonusWithdrawBtn, noviceObj, amountText,
+                  bonusRewardObj, bonusAmountText, bonusCloseBtn, bonusWithdrawBtn, noviceObj, amountText, light,
                   noNoviceThanksBtn, noviceWithdrawBtn)
+    // The envelope's light turns half a round every two seconds, for as long as the page is up.
+    static constexpr float kLightTurnDegrees = 180.f;
+    static constexpr float kLightTurnSeconds = 2.f;
 
     ZyDailyBonusConfigModel configModel;
     bool isNoviceShow = false;
@@ -64,6 +69,7 @@ public:
     bool EnvelopeShown() const;
 
     void Start() override;
+    void OnDestroy() override;
     void FlushUI();
     // A claimable bonus goes to the withdrawal view (its success runs OnWithdrawSuccess while the
     // page is open); answers that withdrawal.

@@ -44,6 +44,10 @@ TEST_F(ShippedPagesTest, EveryDailyPageOpensWithItsReferences) {
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->otherRankText.size(), 3u);
     EXPECT_TRUE(daily->noviceObj.Get() && daily->bonusWithdrawBtn.Get() && daily->otherRankText[2].Get());
+    // The envelope's light turns half a round in two seconds, and stops with the page.
+    ASSERT_TRUE(daily->light.Get());
+    Frames(60);
+    EXPECT_NEAR(daily->light->localEulerAngles().z, 90.f, 2.f);
     QoData_DailyTask data;
     data.totalScore = 15;
     data.withdrawAmounts = {{10, 1, 0}, {20, 2, 0}};
