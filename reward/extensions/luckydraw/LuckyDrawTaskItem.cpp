@@ -1,38 +1,21 @@
 #include "reward/extensions/luckydraw/LuckyDrawTaskItem.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
+#include "engine/HtmlColor.h"
 #include "engine/Log.h"
 
 ENGINE_REGISTER_COMPONENT(LuckyDrawTaskItem)
 
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
 engine::Color LuckyDrawTaskItem::String2Color(std::string_view html) {
-    const bool sized = html.size() == 7 || html.size() == 9;
-    float channels[4] = {1, 1, 1, 1};
-    bool ok = sized && html.front() == '#';
-    for (std::size_t i = 1; ok && i < html.size(); i += 2) {
-        const int high = HexDigit(html[i]);
-        const int low = HexDigit(html[i + 1]);
-        ok = high >= 0 && low >= 0;
-        if (ok) channels[(i - 1) / 2] = static_cast<float>(high * 16 + low) / 255.f;
-    }
-    if (!ok) {
+    try {
+        return engine::ParseHtmlColor(html);
+    } catch (const std::exception&) {
         engine::Log::Error(std::string(kBadColorLog) + std::string(html));
         return engine::Color::white();
     }
-    return engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 void LuckyDrawTaskItem::Init(const LuckyDrawTask& task, std::function<void()> action) {
