@@ -104,6 +104,22 @@ protected:
                 });
     }
     void OpenWithRequest(Listener caller, ExtendsSceneType type) { OpenWithRequest(std::move(caller), type, type); }
+    // The configuration pattern: the loading view while `request` runs; its reply is kept in `slot`
+    // and the stored success runs, or the stored failure on any error.
+    template <class Slot, class Request>
+    void RequestIntoWithLoading(Slot& slot, Request request) {
+        ShowLoading();
+        request(
+            [this, &slot](const auto& reply) {
+                HideLoading();
+                slot = reply;
+                ReqSuccessCallback();
+            },
+            [this](const std::string&) {
+                HideLoading();
+                ReqFailCallback();
+            });
+    }
     // The request pattern's reply: data kept and success on status 0, else failure; the loading
     // view goes away either way.
     void FinishRequest(bool ok, std::any data) {

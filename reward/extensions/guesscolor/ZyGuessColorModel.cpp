@@ -39,17 +39,7 @@ void ZyGuessColorModel::Show(Listener caller) { OpenWithRequest(std::move(caller
 
 void ZyGuessColorModel::ReqStar(Action success, Action fail) {
     SetReqCallBack(std::move(success), std::move(fail));
-    ShowLoading();
-    ReqConfig(
-        [this](const ZyGuessColorConfigs& config) {
-            HideLoading();
-            ItemConfig = config;
-            ReqSuccessCallback();
-        },
-        [this](const std::string&) {
-            HideLoading();
-            ReqFailCallback();
-        });
+    RequestIntoWithLoading(ItemConfig, [this](auto done, auto failed) { ReqConfig(std::move(done), std::move(failed)); });
 }
 
 void ZyGuessColorModel::ReqConfig(std::function<void(const ZyGuessColorConfigs&)> success, TextAction fail) {

@@ -51,17 +51,7 @@ void ZyOldInvitedModel::Show(const OldInvitedConfig& info, Listener caller) {
 
 void ZyOldInvitedModel::ReqStar(Action success, Action fail) {
     SetReqCallBack(std::move(success), std::move(fail));
-    ShowLoading();
-    ReqConfig(
-        [this](const OldInvitedConfig& config) {
-            HideLoading();
-            commonData = config;
-            ReqSuccessCallback();
-        },
-        [this](const std::string&) {
-            HideLoading();
-            ReqFailCallback();
-        });
+    RequestIntoWithLoading(commonData, [this](auto done, auto failed) { ReqConfig(std::move(done), std::move(failed)); });
 }
 
 void ZyOldInvitedModel::ShowWithLoading(Listener caller) {

@@ -75,17 +75,7 @@ bool ZyNewWheelModel::IsShowInterstitialAd() {
 
 void ZyNewWheelModel::ReqStar(Action success, Action fail) {
     SetReqCallBack(std::move(success), std::move(fail));
-    ShowLoading();
-    ReqConfig(
-        [this](const ZyNewWheelConfigs& config) {
-            HideLoading();
-            ItemConfig = config;
-            ReqSuccessCallback();
-        },
-        [this](const std::string&) {
-            HideLoading();
-            ReqFailCallback();
-        });
+    RequestIntoWithLoading(ItemConfig, [this](auto done, auto failed) { ReqConfig(std::move(done), std::move(failed)); });
 }
 
 void ZyNewWheelModel::ReqConfig(std::function<void(const ZyNewWheelConfigs&)> success, TextAction fail) {

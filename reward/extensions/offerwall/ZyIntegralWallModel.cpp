@@ -121,17 +121,7 @@ void ZyIntegralWallModel::Show(std::string _targetPrdid) {
 
 void ZyIntegralWallModel::ReqStar(Action success, Action fail) {
     SetReqCallBack(std::move(success), std::move(fail));
-    ShowLoading();
-    ReqConfig(
-        [this](const Entries& list) {
-            HideLoading();
-            commonData = list;
-            ReqSuccessCallback();
-        },
-        [this](const std::string&) {
-            HideLoading();
-            ReqFailCallback();
-        });
+    RequestIntoWithLoading(commonData, [this](auto done, auto failed) { ReqConfig(std::move(done), std::move(failed)); });
 }
 
 void ZyIntegralWallHomeModel::Show(const ZyIntegralItem& item, Listener caller) {
